@@ -1,0 +1,54 @@
+// The companion's output formats for the search and the value lists. Every
+// format is written part by part as it goes.
+#pragma once
+
+#include "cli/options/CatalogueChoice.h"
+#include "core/catalogue/ValueLists.h"
+#include "core/engine/ResultList.h"
+#include "core/engine/Search.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+
+namespace dorvanta::cli {
+
+enum class OutputFormat { Text, Csv, Json, Pdf };
+
+// Declares --format with the formats `allowed` ("text", "csv", "json", "pdf"); the
+// default is text, another text is a usage error.
+CLI::Option* AddFormatOption(CLI::App& command, OutputFormat& target,
+                             std::initializer_list<OutputFormat> allowed);
+
+// Writes `value` as one line of JSON; texts that are not UTF-8 have their
+// bad bytes replaced.
+// The compact text of a JSON value; bytes that are not UTF-8 are replaced.
+[[nodiscard]] std::string JsonText(const nlohmann::ordered_json& value);
+
+void WriteJsonLine(std::ostream& out, const nlohmann::ordered_json& value);
+
+// A real as JSON: a number when a double holds it, else (too large or too
+// small for a double) a string with its text in the general number format.
+[[nodiscard]] nlohmann::ordered_json JsonReal(Real value);
+
+struct SearchOutcome {
+    const CatalogueChoice& Catalogue;
+    bool ClosestMatch;
+    TRejectReasons Reasons;
+    const TResultList& Parts; // sorted
+};
+
+void WriteSearch(std::ostream& out, const SearchOutcome& outcome, OutputFormat format);
+
+struct ValueLists {
+    TValueList CaseSizes;
+    TValueList Capacitances;
+    TValueList Voltages;
+};
+
+void WriteLists(std::ostream& out, const ValueLists& lists, OutputFormat format);
+
+} // namespace dorvanta::cli
