@@ -3,9 +3,8 @@
 #include "ProgramVersion.h"
 #include "core/display/VersionText.h"
 #include "core/export/PartsListOutput.h"
-#include "report/qrptDorvanta.h"
+#include "report/ReportDrawing.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QStringList>
@@ -31,25 +30,6 @@ constexpr double kRoleWidth = 22;
 constexpr double kPartNumberWidth = 38;
 constexpr double kValuesWidth = 62;
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QRectF MmRect(const TReportCanvas& canvas, double x, double y, double w, double h) {
-    return {canvas.Mm(x), canvas.Mm(y), canvas.Mm(w), canvas.Mm(h)};
-}
-
-// A text on one line, vertically centred in its box and elided on the right
-// when it is wider.
-void LineText(TReportCanvas& canvas, const QRectF& mm, const QString& text,
-              Qt::Alignment align = Qt::AlignLeft) {
-    QPainter& painter = canvas.Painter();
-    const QRectF box = MmRect(canvas, mm.x(), mm.y(), mm.width(), mm.height());
-    const QString shown = QFontMetricsF(painter.font(), painter.device())
-                              .elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, static_cast<int>(align | Qt::AlignVCenter), shown);
-}
-
 void Rule(TReportCanvas& canvas, double y, double width) {
     QPainter& painter = canvas.Painter();
     painter.setPen(QPen(Qt::black, canvas.Mm(kRuleWidth)));
@@ -57,8 +37,7 @@ void Rule(TReportCanvas& canvas, double y, double width) {
 }
 
 void Swatch(TReportCanvas& canvas, const QRectF& mm, TVerdict verdict) {
-    canvas.Painter().fillRect(MmRect(canvas, mm.x(), mm.y(), mm.width(), mm.height()),
-                              VerdictColour(verdict));
+    canvas.Painter().fillRect(MmRect(canvas, mm), VerdictColour(verdict));
 }
 
 // "using internal database" of the window caption's " - [using internal database]".
@@ -76,7 +55,7 @@ QString CatalogueLine(QString note) {
 QString TemperatureLine(int temperatureIndex) {
     return temperatureIndex == kTemperatureTop
                ? QStringLiteral("the top temperature of each part's series")
-               : Text(TemperatureText(temperatureIndex, tvAll));
+               : ToQString(TemperatureText(temperatureIndex, tvAll));
 }
 
 // The rows of a catalogue part: its number, values and verdict, then its
@@ -89,21 +68,23 @@ void PrintPart(TReportCanvas& canvas, double top, double width, const QString& r
     painter.setPen(Qt::black);
     painter.setFont(ReportFont(9));
     double x = kIndent;
-    LineText(canvas, QRectF(x, top, kRoleWidth, kReviewRow), role);
+    LineText(canvas, QRectF(x, top, kRoleWidth, kReviewRow), role, Qt::AlignLeft, TOverflow::Elide);
     x += kRoleWidth;
     painter.setFont(ReportFont(9, true));
-    LineText(canvas, QRectF(x, top, kPartNumberWidth, kReviewRow), Text(part.PartNumber));
+    LineText(canvas, QRectF(x, top, kPartNumberWidth, kReviewRow), ToQString(part.PartNumber),
+             Qt::AlignLeft, TOverflow::Elide);
     painter.setFont(ReportFont(9));
     LineText(canvas, QRectF(x + kPartNumberWidth, top, kValuesWidth, kReviewRow),
-             Text(Joined(PartValueTexts(part), "  ")));
+             ToQString(Joined(PartValueTexts(part), "  ")), Qt::AlignLeft, TOverflow::Elide);
     const double messageLeft = x + kPartNumberWidth + kValuesWidth;
     painter.setPen(VerdictColour(part.Verdict));
-    LineText(canvas, QRectF(messageLeft, top, width - messageLeft, kReviewRow), Text(part.Message));
+    LineText(canvas, QRectF(messageLeft, top, width - messageLeft, kReviewRow),
+             ToQString(part.Message), Qt::AlignLeft, TOverflow::Elide);
     painter.setPen(Qt::black);
     painter.setFont(ReportFont(8));
-    const QRectF figures = MmRect(canvas, x, top + kReviewRow, width - x, 2 * kReviewRow);
+    const QRectF figures = MmRect(canvas, QRectF(x, top + kReviewRow, width - x, 2 * kReviewRow));
     painter.drawText(figures, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     Text(FiguresText(part, temperatureIndex)));
+                     ToQString(FiguresText(part, temperatureIndex)));
 }
 
 } // namespace
@@ -126,24 +107,7 @@ QColor VerdictColour(TVerdict verdict) {
 }
 
 TReviewReport::TReviewReport(const TPartsListReview& review, TReviewReportTexts texts)
-    : review_(review), texts_(std::move(texts)), page_(ReportPageLayout()) {
-}
-
-void TReviewReport::SetPage(const QPageLayout& page) {
-    page_ = ReportPageLayout(page.pageSize(), page.orientation());
-    pageCount_ = 0;
-}
-
-void TReviewReport::SetUpPage(QPagedPaintDevice& device) const {
-    device.setPageLayout(page_);
-}
-
-double TReviewReport::PrintWidth() const {
-    return page_.paintRect(QPageLayout::Millimeter).width();
-}
-
-double TReviewReport::PrintHeight() const {
-    return page_.paintRect(QPageLayout::Millimeter).height();
+    : review_(review), texts_(std::move(texts)) {
 }
 
 double TReviewReport::BlockHeight(const TCheckedLine& line) {
@@ -179,25 +143,6 @@ int TReviewReport::Generate(TReportCanvas* canvas) {
     return GenerateReport(kReviewBands, PrintHeight(), events, [this] { return DetailHeight(); });
 }
 
-int TReviewReport::CountPages() {
-    pageCount_ = Generate(nullptr);
-    return pageCount_;
-}
-
-bool TReviewReport::Print(QPagedPaintDevice& device, TPageRange range, int copies) {
-    if (pageCount_ == 0) {
-        CountPages();
-    }
-    return PaintCopies(device, range, copies, [this](TReportCanvas& canvas) { Generate(&canvas); });
-}
-
-bool TReviewReport::Print(QPagedPaintDevice& device) {
-    if (pageCount_ == 0) {
-        CountPages();
-    }
-    return Print(device, {1, pageCount_});
-}
-
 void TReviewReport::PrintBand(TReportCanvas& canvas, const TPlacedBand& band) const {
     if (!canvas.BeginBand(band)) {
         return;
@@ -227,10 +172,11 @@ void TReviewReport::PrintHeader(TReportCanvas& canvas) const {
     const double width = PrintWidth();
     painter.setFont(TitleFont());
     LineText(canvas, QRectF(0, 0, width, kTitleHeight), QStringLiteral("Dorvanta"),
-             Qt::AlignHCenter);
+             Qt::AlignHCenter, TOverflow::Elide);
     painter.setFont(ReportFont(10));
     LineText(canvas, QRectF(0, kTitleHeight, width, 5),
-             QStringLiteral("Parts-List Review: ") + texts_.ListName, Qt::AlignHCenter);
+             QStringLiteral("Parts-List Review: ") + texts_.ListName, Qt::AlignHCenter,
+             TOverflow::Elide);
     Rule(canvas, kReviewBands.PageHeader - 1, width);
 }
 
@@ -240,12 +186,13 @@ void TReviewReport::PrintSummary(TReportCanvas& canvas) const {
     const TCheckOptions& options = review_.Options;
     double top = 4;
     painter.setFont(ReportFont(14, true));
-    LineText(canvas, QRectF(0, top, width, 8), QStringLiteral("Parts-List Review"));
+    LineText(canvas, QRectF(0, top, width, 8), QStringLiteral("Parts-List Review"), Qt::AlignLeft,
+             TOverflow::Elide);
     top += 12;
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("Parts list"), texts_.ListName},
         {QStringLiteral("Catalogue"), CatalogueLine(texts_.CatalogueNote)},
-        {QStringLiteral("Default application"), Text(CircuitText(options.Defaults))},
+        {QStringLiteral("Default application"), ToQString(CircuitText(options.Defaults))},
         {QStringLiteral("Temperature"), TemperatureLine(options.TemperatureIndex)},
         {QStringLiteral("Closest match"), options.ClosestMatchPasses
                                               ? QStringLiteral("counts as recommended")
@@ -254,14 +201,17 @@ void TReviewReport::PrintSummary(TReportCanvas& canvas) const {
     };
     for (const auto& [caption, value] : rows) {
         painter.setFont(ReportFont(10, true));
-        LineText(canvas, QRectF(0, top, kCaptionWidth, kSummaryRow), caption);
+        LineText(canvas, QRectF(0, top, kCaptionWidth, kSummaryRow), caption, Qt::AlignLeft,
+                 TOverflow::Elide);
         painter.setFont(ReportFont(10));
-        LineText(canvas, QRectF(kCaptionWidth, top, width - kCaptionWidth, kSummaryRow), value);
+        LineText(canvas, QRectF(kCaptionWidth, top, width - kCaptionWidth, kSummaryRow), value,
+                 Qt::AlignLeft, TOverflow::Elide);
         top += kSummaryRow;
     }
     top += kSummaryRow;
     painter.setFont(ReportFont(10, true));
-    LineText(canvas, QRectF(0, top, width, kSummaryRow), Text(ReviewSummaryText(review_.Summary)));
+    LineText(canvas, QRectF(0, top, width, kSummaryRow),
+             ToQString(ReviewSummaryText(review_.Summary)), Qt::AlignLeft, TOverflow::Elide);
     top += kSummaryRow * 1.5;
     painter.setFont(ReportFont(10));
     constexpr double kSwatch = 3.5;
@@ -270,9 +220,9 @@ void TReviewReport::PrintSummary(TReportCanvas& canvas) const {
         const auto verdict = static_cast<TVerdict>(v);
         Swatch(canvas, QRectF(0, top + (kSummaryRow - kSwatch) / 2, kSwatch, kSwatch), verdict);
         LineText(canvas, QRectF(kSwatch + 2, top, kCountRight - 20, kSummaryRow),
-                 Text(std::string(VerdictText(verdict))));
+                 ToQString(std::string(VerdictText(verdict))), Qt::AlignLeft, TOverflow::Elide);
         LineText(canvas, QRectF(kCountRight - 15, top, 15, kSummaryRow),
-                 QString::number(review_.Summary.Count(verdict)), Qt::AlignRight);
+                 QString::number(review_.Summary.Count(verdict)), Qt::AlignRight, TOverflow::Elide);
         top += kSummaryRow;
     }
 }
@@ -288,21 +238,23 @@ void TReviewReport::PrintLine(TReportCanvas& canvas, const TCheckedLine& line) c
     constexpr double kPartNumber = 70;
     painter.setFont(ReportFont(10, true));
     LineText(canvas, QRectF(kIndent, top, kLineWidth, kReviewRow),
-             QStringLiteral("Line ") + QString::number(line.Line));
+             QStringLiteral("Line ") + QString::number(line.Line), Qt::AlignLeft, TOverflow::Elide);
     const double designators = kIndent + kLineWidth;
     LineText(canvas, QRectF(designators, top, width - designators - kPartNumber - 2, kReviewRow),
-             Text(Joined(line.Designators, ", ")));
+             ToQString(Joined(line.Designators, ", ")), Qt::AlignLeft, TOverflow::Elide);
     LineText(canvas, QRectF(width - kPartNumber, top, kPartNumber, kReviewRow),
-             Text(line.PartNumber), Qt::AlignRight);
+             ToQString(line.PartNumber), Qt::AlignRight, TOverflow::Elide);
     top += kReviewRow;
     painter.setPen(VerdictColour(line.Verdict));
-    LineText(canvas, QRectF(kIndent, top, width - kIndent, kReviewRow), Text(line.Message));
+    LineText(canvas, QRectF(kIndent, top, width - kIndent, kReviewRow), ToQString(line.Message),
+             Qt::AlignLeft, TOverflow::Elide);
     top += kReviewRow;
     painter.setPen(Qt::black);
     if (!line.Matches.empty()) {
         painter.setFont(ReportFont(9));
         LineText(canvas, QRectF(kIndent, top, width - kIndent, kReviewRow),
-                 QStringLiteral("Application: ") + Text(CircuitText(line.Application)));
+                 QStringLiteral("Application: ") + ToQString(CircuitText(line.Application)),
+                 Qt::AlignLeft, TOverflow::Elide);
         top += kReviewRow;
     }
     const int temperature = review_.Options.TemperatureIndex;
@@ -324,17 +276,16 @@ void TReviewReport::PrintFooter(TReportCanvas& canvas, int page) const {
     constexpr double kFirst = 1;
     painter.setFont(ReportFont(10));
     LineText(canvas, QRectF(0, kFirst, width * 0.7, kLine),
-             QStringLiteral("Parts-list review of ") + texts_.Date.toString(Qt::ISODate));
-    LineText(canvas, QRectF(0, kFirst + kLine, width * 0.7, kLine), texts_.ListName);
+             QStringLiteral("Parts-list review of ") + texts_.Date.toString(Qt::ISODate),
+             Qt::AlignLeft, TOverflow::Elide);
+    LineText(canvas, QRectF(0, kFirst + kLine, width * 0.7, kLine), texts_.ListName, Qt::AlignLeft,
+             TOverflow::Elide);
     LineText(canvas, QRectF(0, kFirst, width, kLine),
-             QStringLiteral("Software ") + Text(VersionText(kFileVersion)), Qt::AlignRight);
+             QStringLiteral("Software ") + ToQString(VersionText(kFileVersion)), Qt::AlignRight,
+             TOverflow::Elide);
     LineText(canvas, QRectF(0, kFirst + kLine, width, kLine),
-             QStringLiteral("Page %1 of %2").arg(page).arg(pageCount_), Qt::AlignRight);
-}
-
-Expected<QByteArray> ReviewReportPdf(TReviewReport& report) {
-    return PdfDocument([&report](QPagedPaintDevice& device) { report.SetUpPage(device); },
-                       [&report](QPagedPaintDevice& device) { return report.Print(device); });
+             QStringLiteral("Page %1 of %2").arg(page).arg(PageCount()), Qt::AlignRight,
+             TOverflow::Elide);
 }
 
 } // namespace dorvanta

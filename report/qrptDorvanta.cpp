@@ -35,10 +35,6 @@ constexpr double kRuleWidth = 0.2;
 
 constexpr double kNoticeTop = 11.4;
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The failures-in-time caption: its two blanks after "10" carry the raised
 // exponent "9", set in a smaller font.
 constexpr char16_t kFitCaption[] = u"Failures in Time (10  hrs) @ 25°C [FITs]";
@@ -55,22 +51,6 @@ void Line(TReportCanvas& canvas, double x1, double y1, double x2, double y2) {
                               QPointF(canvas.Mm(x2), canvas.Mm(y2)));
 }
 
-QRectF MmRect(const TReportCanvas& canvas, double x, double y, double w, double h) {
-    return {canvas.Mm(x), canvas.Mm(y), canvas.Mm(w), canvas.Mm(h)};
-}
-
-void Text(TReportCanvas& canvas, const QRectF& mmRect, int flags, const QString& text) {
-    const QRectF rect = MmRect(canvas, mmRect.x(), mmRect.y(), mmRect.width(), mmRect.height());
-    canvas.Painter().drawText(rect, flags, text);
-}
-
-// A text on one line of the band, vertically centred in [top, top + height].
-void LineText(TReportCanvas& canvas, double left, double top, double width, double height,
-              const QString& text, Qt::Alignment align = Qt::AlignLeft) {
-    Text(canvas, QRectF(left, top, width, height), static_cast<int>(align | Qt::AlignVCenter),
-         text);
-}
-
 void DrawFitExponent(TReportCanvas& canvas, double left, double top) {
     QPainter& painter = canvas.Painter();
     const double baseWidth =
@@ -85,52 +65,13 @@ void DrawFitExponent(TReportCanvas& canvas, double left, double top) {
 
 } // namespace
 
-Real PrintedTestSurge(TTypVyrobku series, const TPocitaneInfo& values) noexcept {
-    return series == tvWIR ? values.AppSurge * 1.1L : values.TestSurge;
-}
-
-QFont ReportFont(int pointSize, bool bold) {
-    QFont font(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-QFont TitleFont() {
-    QFont font(QStringLiteral("Times New Roman"), 16, QFont::Bold, true);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
-
 TquickreportDorvanta::TquickreportDorvanta(const TResultList& list, std::string decimalSeparator)
-    : qrlabelVersion(QStringLiteral("Software ") + Utf8(VersionText(kFileVersion))),
+    : qrlabelVersion(QStringLiteral("Software ") + ToQString(VersionText(kFileVersion))),
       separator_(std::move(decimalSeparator)) {
     PartList.reserve(list.size());
     for (const TResultLine& line : list) {
         PartList.push_back({std::string(line.Text), &line});
     }
-}
-
-QPageLayout ReportPageLayout(const QPageSize& size, QPageLayout::Orientation orientation) {
-    return {size, orientation,
-            QMarginsF(kMarginLeftRight, kMarginTopBottom, kMarginLeftRight, kMarginTopBottom),
-            QPageLayout::Millimeter};
-}
-
-void TquickreportDorvanta::SetPage(const QPageLayout& page) {
-    page_ = ReportPageLayout(page.pageSize(), page.orientation());
-    pageCount_ = 0;
-}
-
-void TquickreportDorvanta::SetUpPage(QPagedPaintDevice& device) const {
-    device.setPageLayout(page_);
-}
-
-double TquickreportDorvanta::PrintWidth() const {
-    return page_.paintRect(QPageLayout::Millimeter).width();
-}
-
-double TquickreportDorvanta::PrintHeight() const {
-    return page_.paintRect(QPageLayout::Millimeter).height();
 }
 
 double TquickreportDorvanta::X(double millimetres) const {
@@ -157,7 +98,7 @@ QString TquickreportDorvanta::qrsysdataCisloStrankyPrint(const QString& value) c
     if (PartList.size() == 1) {
         return QStringLiteral("1 of 1");
     }
-    return QStringLiteral("Page ") + value + QStringLiteral(" of ") + QString::number(pageCount_);
+    return QStringLiteral("Page ") + value + QStringLiteral(" of ") + QString::number(PageCount());
 }
 
 void TquickreportDorvanta::FillPartBlock(const TReportLine& line) {
@@ -165,15 +106,15 @@ void TquickreportDorvanta::FillPartBlock(const TReportLine& line) {
     const TPocitaneInfo& values = part.Pocitane;
     const std::string_view partNumber = LinePartNumber(line.Text);
     const TTypVyrobku series = SeriesOf(partNumber);
-    const QString top = Utf8(TopTemperatureCaption(series));
+    const QString top = ToQString(TopTemperatureCaption(series));
     // Every value as the details panel shows its field.
     const auto shown = [&](TField field, int t = kTemperature25) {
-        return Utf8(FieldText(field, part, series, static_cast<std::size_t>(t), separator_));
+        return ToQString(FieldText(field, part, series, static_cast<std::size_t>(t), separator_));
     };
     const Real testSurge = PrintedTestSurge(series, values);
     const int t5 = kTemperatureTop;
 
-    block_.qrlabelPartNumberData = QStringLiteral("Moltren Part Number  ") + Utf8(partNumber);
+    block_.qrlabelPartNumberData = QStringLiteral("Moltren Part Number  ") + ToQString(partNumber);
     // clang-format off
     block_.Rows = {{
         {u"Dimensions LxWxH [mm]"_s, shown(TField::Dimension), {}, {}},
@@ -211,39 +152,21 @@ void TquickreportDorvanta::FillPartBlock(const TReportLine& line) {
          u"MTBF "_s + top + u"°C [years]"_s, shown(TField::MTBF, t5)},
         {u"Irms "_s + top + u"°C @ 100kHz [mA]"_s, shown(TField::Irms, t5),
          u"Application Surge [A]"_s, shown(TField::AppSurge)},
-        {{}, {}, u"Moltren Test Surge [A]"_s, Utf8(FieldPatternText(TField::TestSurge, testSurge, separator_))},
+        {{}, {}, u"Moltren Test Surge [A]"_s, ToQString(FieldPatternText(TField::TestSurge, testSurge, separator_))},
     }};
     // clang-format on
 }
 
-int TquickreportDorvanta::CountPages() {
+int TquickreportDorvanta::Generate(TReportCanvas* canvas) {
     PartIndex = 0;
-    pageCount_ = GenerateReport(kReportBands, PrintHeight(),
-                                {[this] { return QuickRepNeedData(); },
-                                 [this] { return childbandDetailBeforePrint(); }, nullptr});
-    return pageCount_;
-}
-
-bool TquickreportDorvanta::Print(QPagedPaintDevice& device, TPageRange range, int copies) {
-    if (pageCount_ == 0) {
-        CountPages();
+    TReportEvents events{[this] { return QuickRepNeedData(); },
+                         [this] { return childbandDetailBeforePrint(); }, nullptr};
+    if (canvas != nullptr) {
+        events.PrintBand = [this, canvas](const TPlacedBand& band) {
+            PrintBand(*canvas, band);
+        };
     }
-    return PaintCopies(device, range, copies, [this](TReportCanvas& canvas) {
-        PartIndex = 0;
-        GenerateReport(kReportBands, PrintHeight(),
-                       {[this] { return QuickRepNeedData(); },
-                        [this] { return childbandDetailBeforePrint(); },
-                        [this, &canvas](const TPlacedBand& band) {
-                            PrintBand(canvas, band);
-                        }});
-    });
-}
-
-bool TquickreportDorvanta::Print(QPagedPaintDevice& device) {
-    if (pageCount_ == 0) {
-        CountPages();
-    }
-    return Print(device, {1, pageCount_});
+    return GenerateReport(kReportBands, PrintHeight(), events);
 }
 
 void TquickreportDorvanta::PrintBand(TReportCanvas& canvas, const TPlacedBand& band) {
@@ -272,10 +195,10 @@ void TquickreportDorvanta::PrintBand(TReportCanvas& canvas, const TPlacedBand& b
 void TquickreportDorvanta::qrbandPageHeaderPrint(TReportCanvas& canvas) const {
     QPainter& painter = canvas.Painter();
     painter.setFont(TitleFont());
-    LineText(canvas, 0, 0, PrintWidth(), 6.6, QStringLiteral("Dorvanta"), Qt::AlignHCenter);
+    LineText(canvas, QRectF(0, 0, PrintWidth(), 6.6), QStringLiteral("Dorvanta"), Qt::AlignHCenter);
     if (!qrlabelPoznamka.isEmpty()) {
         painter.setFont(ReportFont(10));
-        LineText(canvas, X(27), 6.6, PrintWidth() - X(27), kReportBands.PageHeader - 6.6,
+        LineText(canvas, QRectF(X(27), 6.6, PrintWidth() - X(27), kReportBands.PageHeader - 6.6),
                  qrlabelPoznamka);
     }
 }
@@ -284,10 +207,10 @@ void TquickreportDorvanta::qrbandDetailPrint(TReportCanvas& canvas) const {
     QPainter& painter = canvas.Painter();
     const double width = PrintWidth();
     const double frameBottom = kFrameTop + kFrameHeight;
-    painter.drawRect(MmRect(canvas, 0, kFrameTop, width, kFrameHeight));
+    painter.drawRect(MmRect(canvas, QRectF(0, kFrameTop, width, kFrameHeight)));
     painter.setFont(ReportFont(10, true));
-    LineText(canvas, 0, kFrameTop, width, kFirstRowTop - kFrameTop, block_.qrlabelPartNumberData,
-             Qt::AlignHCenter);
+    LineText(canvas, QRectF(0, kFrameTop, width, kFirstRowTop - kFrameTop),
+             block_.qrlabelPartNumberData, Qt::AlignHCenter);
     Line(canvas, X(kSplit), kFirstRowTop + kRowHeight, X(kSplit), frameBottom);
 
     painter.setFont(ReportFont(10));
@@ -301,13 +224,16 @@ void TquickreportDorvanta::qrbandDetailPrint(TReportCanvas& canvas) const {
         Line(canvas, 0, top, width, top);
         const TPartBlockRow& row = block_.Rows[i];
         const bool fullWidth = i == 0;
-        LineText(canvas, leftCaption, top, leftValue - leftCaption - kTextGap, kRowHeight,
+        LineText(canvas, QRectF(leftCaption, top, leftValue - leftCaption - kTextGap, kRowHeight),
                  row.LeftCaption);
-        LineText(canvas, leftValue, top, (fullWidth ? width : split) - leftValue - kTextGap,
-                 kRowHeight, row.LeftValue);
-        LineText(canvas, rightCaption, top, rightValue - rightCaption - kTextGap, kRowHeight,
+        LineText(
+            canvas,
+            QRectF(leftValue, top, (fullWidth ? width : split) - leftValue - kTextGap, kRowHeight),
+            row.LeftValue);
+        LineText(canvas,
+                 QRectF(rightCaption, top, rightValue - rightCaption - kTextGap, kRowHeight),
                  row.RightCaption);
-        LineText(canvas, rightValue, top, width - rightValue - kTextGap, kRowHeight,
+        LineText(canvas, QRectF(rightValue, top, width - rightValue - kTextGap, kRowHeight),
                  row.RightValue);
         if (i + 1 == kFitRow) {
             DrawFitExponent(canvas, rightCaption, top);
@@ -320,19 +246,19 @@ void TquickreportDorvanta::childbandDetailPrint(TReportCanvas& canvas) const {
     painter.setFont(ReportFont(8));
     constexpr double kLine = 3.6;
     const double width = PrintWidth();
-    LineText(canvas, X(3.2), 1, X(92), kLine,
+    LineText(canvas, QRectF(X(3.2), 1, X(92), kLine),
              QStringLiteral("Failure Rate ... 1/MTBF, %/1000 hrs"));
-    LineText(canvas, X(95.3), 1, width - X(95.3), kLine,
+    LineText(canvas, QRectF(X(95.3), 1, width - X(95.3), kLine),
              QStringLiteral("MTBF ... Mean Time Between Failures in hours"));
-    LineText(canvas, X(14.6), 1 + kLine, width - X(14.6), kLine,
+    LineText(canvas, QRectF(X(14.6), 1 + kLine, width - X(14.6), kLine),
              QStringLiteral("FIT ... (1 / MTBF) * 1 000 000 000"));
-    Text(canvas, QRectF(0, kNoticeTop, width, kReportBands.Child - kNoticeTop),
-         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-         QStringLiteral(
-             "NOTICE: Specifications are subject to change without notice. All statements, "
-             "information and data given herein are believed to be accurate and reliable, but "
-             "are presented without guarantee, or responsibility of any kind, expressed or "
-             "implied. Specifications are typical and may not apply to all applications."));
+    BoxText(canvas, QRectF(0, kNoticeTop, width, kReportBands.Child - kNoticeTop),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            QStringLiteral(
+                "NOTICE: Specifications are subject to change without notice. All statements, "
+                "information and data given herein are believed to be accurate and reliable, but "
+                "are presented without guarantee, or responsibility of any kind, expressed or "
+                "implied. Specifications are typical and may not apply to all applications."));
 }
 
 void TquickreportDorvanta::qrbandPageFooterPrint(TReportCanvas& canvas, int page) const {
@@ -341,18 +267,13 @@ void TquickreportDorvanta::qrbandPageFooterPrint(TReportCanvas& canvas, int page
     constexpr double kLine = 4.6;
     const double width = PrintWidth();
     constexpr double kFirst = 1;
-    LineText(canvas, 0, kFirst, width, kLine,
+    LineText(canvas, QRectF(0, kFirst, width, kLine),
              QStringLiteral("Issued by Moltren Technical Marketing Tantalum Division"));
-    LineText(canvas, 0, kFirst + kLine, width, kLine,
+    LineText(canvas, QRectF(0, kFirst + kLine, width, kLine),
              QStringLiteral("Contact: ") + QString::fromLatin1(kMakerMailAddress));
-    LineText(canvas, 0, kFirst, width, kLine, qrlabelVersion, Qt::AlignRight);
-    LineText(canvas, 0, kFirst + kLine, width, kLine,
+    LineText(canvas, QRectF(0, kFirst, width, kLine), qrlabelVersion, Qt::AlignRight);
+    LineText(canvas, QRectF(0, kFirst + kLine, width, kLine),
              qrsysdataCisloStrankyPrint(QString::number(page)), Qt::AlignRight);
-}
-
-Expected<QByteArray> ReportPdf(TquickreportDorvanta& report) {
-    return PdfDocument([&report](QPagedPaintDevice& device) { report.SetUpPage(device); },
-                       [&report](QPagedPaintDevice& device) { return report.Print(device); });
 }
 
 } // namespace dorvanta

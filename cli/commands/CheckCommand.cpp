@@ -137,8 +137,8 @@ Expected<void> WriteReviewPdf(const TCheckCommandOptions& options, const TPartsL
                                   QString::fromStdString(catalogueNote), QDate::currentDate()});
     report.SetPage(ChosenPage(options.Page));
     const int pages = report.CountPages();
-    return WritePdfFile(ReviewReportPdf(report), options.Output, run.Out, review.Lines.size(),
-                        "line", pages);
+    return WritePdfFile(ReportPdf(report), options.Output, run.Out, review.Lines.size(), "line",
+                        pages);
 }
 
 Expected<void> Check(TCheckCommandOptions options, const TCommandRun& run) {

@@ -159,4 +159,8 @@ std::size_t ValueIndexAt(TTypVyrobku series, std::size_t caption) noexcept {
     return onlyACaption ? kTemperatureCount : caption;
 }
 
+Real PrintedTestSurge(TTypVyrobku series, const TPocitaneInfo& values) noexcept {
+    return series == tvWIR ? values.AppSurge * 1.1L : values.TestSurge;
+}
+
 } // namespace dorvanta

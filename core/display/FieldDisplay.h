@@ -74,6 +74,11 @@ extern const std::array<TFieldDisplay, kFieldCount> FieldDisplays;
 [[nodiscard]] std::string FieldPatternText(TField field, Real value,
                                            std::string_view separator = ".");
 
+// The printed "Moltren Test Surge [A]" of a part of `series`: 1.1 times the
+// application surge for a WIR part, otherwise the test surge that the
+// evaluation computed (and the window shows).
+[[nodiscard]] Real PrintedTestSurge(TTypVyrobku series, const TPocitaneInfo& values) noexcept;
+
 // A caption as one line of text: the raised exponent of the FIT caption
 // written in ("Failures in Time (10⁹ hrs) @ 25°C").
 [[nodiscard]] std::string PlainCaption(std::string_view caption);

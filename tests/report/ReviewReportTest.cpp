@@ -30,7 +30,7 @@ protected:
     }
 
     QStringList Pages(TReviewReport& report) const {
-        const auto pdf = ReviewReportPdf(report);
+        const auto pdf = ReportPdf(report);
         EXPECT_TRUE(pdf);
         return pdf ? PdfPages(*pdf) : QStringList();
     }
@@ -142,7 +142,7 @@ TEST_F(ReviewReportTest, EveryPageCarriesItsPageTextOnTheChosenPaper) {
         TReviewReport report(Review, Texts());
         report.SetPage(QPageLayout(QPageSize(paper.Size), paper.Orientation, {}));
         const int count = report.CountPages();
-        const auto pdf = ReviewReportPdf(report);
+        const auto pdf = ReportPdf(report);
         ASSERT_TRUE(pdf);
         EXPECT_TRUE(PdfInfo(*pdf).contains(paper.Points)) << PdfInfo(*pdf).toStdString();
         const QStringList pages = PdfPages(*pdf);

@@ -4,10 +4,10 @@
 
 #include "core/catalogue/Catalogue.h"
 #include "core/catalogue/untKonstanty.h"
+#include "core/display/FieldDisplay.h"
 #include "core/display/NumberText.h"
 #include "core/engine/DeratingRule.h"
 #include "core/engine/Evaluation.h"
-#include "report/qrptDorvanta.h"
 #include "tools/reference_documents/Documents.h"
 #include "tools/reference_documents/EvaluationProbe.h"
 

@@ -5,12 +5,12 @@
 #include "core/engine/DeratingRule.h"
 #include "ui/desktop/LocaleTexts.h"
 #include "ui/dialogs/ReportPrinting.h"
+#include "ui/dialogs/SaveAsCsv.h"
 #include "ui/mainwindow/DetailsPanel.h"
-#include "ui/mainwindow/ResultsPage.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/TemperatureChoice.h"
 
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +18,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -46,22 +45,10 @@ QString RowHeading(const QString& caption, const QString& unit) {
     return unit.isEmpty() ? caption : caption + QStringLiteral(" [") + unit + QLatin1Char(']');
 }
 
-QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
-                          const QString& spoken) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(spoken);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
-TCompareWindow::TCompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setObjectName(QStringLiteral("formCompare"));
-    setWindowTitle(QStringLiteral("Compare Parts"));
-    setAccessibleName(windowTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
+TCompareWindow::TCompareWindow(QWidget* mainWindow)
+    : TToolWindow(mainWindow, QStringLiteral("formCompare"), QStringLiteral("Compare Parts")) {
 
     groupboxTemperature = new TTemperatureChoice(this);
     groupboxTemperature->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -90,11 +77,6 @@ TCompareWindow::TCompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setTabOrder(buttonCopy, buttonSaveCsv);
     setTabOrder(buttonSaveCsv, buttonPrint);
     setTabOrder(buttonPrint, buttonClose);
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    // Closed with the main window.
-    owner->window()->installEventFilter(this);
 }
 
 void TCompareWindow::CreateTable() {
@@ -111,17 +93,14 @@ void TCompareWindow::CreateTable() {
 }
 
 void TCompareWindow::CreateButtons() {
-    buttonCopy = CreateButton(this, "buttonCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"));
-    buttonSaveCsv = CreateButton(this, "buttonSaveCsv", QStringLiteral("&Save as CSV..."),
-                                 QStringLiteral("Save as CSV..."));
-    buttonPrint =
-        CreateButton(this, "buttonPrint", QStringLiteral("&Print..."), QStringLiteral("Print..."));
-    buttonClose =
-        CreateButton(this, "buttonClose", QStringLiteral("Close"), QStringLiteral("Close"));
+    buttonCopy = CreateButton(this, "buttonCopy", QStringLiteral("&Copy"));
+    buttonSaveCsv = CreateButton(this, "buttonSaveCsv", QStringLiteral("&Save as CSV..."));
+    buttonPrint = CreateButton(this, "buttonPrint", QStringLiteral("&Print..."));
+    buttonClose = CreateButton(this, "buttonClose", QStringLiteral("Close"));
     connect(buttonCopy, &QPushButton::clicked, this, &TCompareWindow::buttonCopyClick);
     connect(buttonSaveCsv, &QPushButton::clicked, this, &TCompareWindow::buttonSaveCsvClick);
     connect(buttonPrint, &QPushButton::clicked, this, &TCompareWindow::buttonPrintClick);
-    connect(buttonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttonClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void TCompareWindow::ShowParts(TResultList parts, int temperatureIndex, bool currentNoteShown) {
@@ -136,23 +115,19 @@ void TCompareWindow::ShowParts(TResultList parts, int temperatureIndex, bool cur
     }
     tableCompare->setColumnCount(static_cast<int>(partNumbers.size()));
     tableCompare->setHorizontalHeaderLabels(partNumbers);
-    groupboxTemperature->SetTopText(TopTemperatureTexts());
-    {
-        // The table is filled once, below, whether or not the choice moves.
-        const QSignalBlocker blocker(groupboxTemperature);
-        groupboxTemperature->SetTemperatureIndex(temperatureIndex);
-    }
+    // The table is filled once, below, whether or not the choice moves.
+    groupboxTemperature->ShowFor(ShownSeries(), temperatureIndex);
     FillTable();
     FitToTable();
 }
 
-QString TCompareWindow::TopTemperatureTexts() const {
+std::vector<TTypVyrobku> TCompareWindow::ShownSeries() const {
     std::vector<TTypVyrobku> series;
     series.reserve(Compared.size());
     for (const TComparedPart& part : Compared) {
         series.push_back(part.Series);
     }
-    return dorvanta::TopTemperatureTexts(series);
+    return series;
 }
 
 void TCompareWindow::radiobutton25stupnuClick(int /*temperatureIndex*/) {
@@ -239,16 +214,6 @@ void TCompareWindow::buttonPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
     SayIfNotPrinted(this, PrintReport(this, Parts, CurrentNoteShown, printer),
                     QStringLiteral("compared parts"));
-}
-
-bool TCompareWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The main window hidden by the program (closed), not by the desktop
-    // (minimised).
-    if (event->type() == QEvent::Hide && !event->spontaneous() &&
-        watched == parentWidget()->window()) {
-        close();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace dorvanta

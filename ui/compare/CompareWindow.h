@@ -1,13 +1,13 @@
 // The compare window: the parts chosen in the results tree side by side, one
 // column per part, with the rows of the details table at one of the five
-// temperatures and the best value of each row marked. It is a window of its
-// own beside the main window, which owns it and closes it when it closes.
+// temperatures and the best value of each row marked. A tool window of the
+// main window.
 #pragma once
 
 #include "core/display/PartComparison.h"
 #include "core/engine/ResultList.h"
 
-#include <QWidget>
+#include "ui/widgets/ToolWindow.h"
 
 #include <vector>
 
@@ -19,12 +19,11 @@ namespace dorvanta {
 
 class TTemperatureChoice;
 
-class TCompareWindow : public QWidget {
+class TCompareWindow : public TToolWindow {
     Q_OBJECT
 
 public:
-    // A window over `owner`'s window, deleted when it closes.
-    explicit TCompareWindow(QWidget* owner);
+    explicit TCompareWindow(QWidget* mainWindow);
 
     // Shows `parts` (in their order) at `temperatureIndex`, in place of the
     // parts shown before. `currentNoteShown`: the printed report carries the
@@ -35,9 +34,6 @@ public:
     // the part numbers, then a row per value, its caption and unit first.
     [[nodiscard]] QString TableText() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void CreateTable();
     void CreateButtons();
@@ -45,8 +41,8 @@ private:
     void radiobutton25stupnuClick(int temperatureIndex);
     // The table's captions and values at the chosen temperature.
     void FillTable();
-    // "125", or the tops of all series shown where they differ ("105/125").
-    [[nodiscard]] QString TopTemperatureTexts() const;
+    // The series of the parts shown, in their order.
+    [[nodiscard]] std::vector<TTypVyrobku> ShownSeries() const;
     void FitToTable();
 
     void buttonCopyClick();

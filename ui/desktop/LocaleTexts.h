@@ -5,6 +5,7 @@
 
 #include "core/catalogue/CatalogueFile.h"
 #include "core/record/Extended.h"
+#include "report/ReportDrawing.h" // ToQString, the one conversion from the core's UTF-8
 
 #include <QString>
 
@@ -26,10 +27,6 @@ namespace dorvanta {
 // The core's reading rule with the locale's separator; no value when the
 // text is not a number.
 [[nodiscard]] std::optional<Real> ParseNumber(const QString& text);
-
-[[nodiscard]] inline QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 [[nodiscard]] inline std::string ToStdString(const QString& text) {
     return text.toStdString();

@@ -30,8 +30,7 @@ TPageRange ChosenPages(const QPrinter& printer, int pageCount) {
 // Counts the report's pages, shows the print dialog, then prints the
 // chosen pages and copies on the chosen paper; `beforePrint` readies the
 // report once the dialog is accepted.
-template <class Report>
-TPrintOutcome PrintThroughDialog(QWidget* owner, Report& report, QPrinter& printer,
+TPrintOutcome PrintThroughDialog(QWidget* owner, TPagedReport& report, QPrinter& printer,
                                  const std::function<void()>& beforePrint) {
     const int pageCount = report.CountPages();
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/SaveAsCsv.h"
 
+#include "core/export/ResultsCsv.h"
 #include "platform/SafeFileWriter.h"
 #include "ui/desktop/ApplicationTitle.h"
 #include "ui/desktop/LocaleTexts.h"
@@ -32,6 +33,12 @@ void SaveAsCsv(QWidget* owner, const QString& title, std::string_view name,
                         QMessageBox::Ok, owner);
         box.exec();
     }
+}
+
+void SaveResultsAsCsv(QWidget* owner, const TResultList& list, const QString& title,
+                      const QString& fileName) {
+    SaveAsCsv(owner, title, "dialogSaveResults", fileName, QStringLiteral("results"),
+              [&list](std::ostream& out) { out << ResultsCsv(list); });
 }
 
 } // namespace dorvanta

@@ -2,6 +2,8 @@
 // message when the file cannot be written.
 #pragma once
 
+#include "core/engine/ResultList.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,5 +22,10 @@ namespace dorvanta {
 void SaveAsCsv(QWidget* owner, const QString& title, std::string_view name,
                const QString& suggested, const QString& what,
                const std::function<void(std::ostream&)>& write);
+
+// The results CSV of `list` through SaveAsCsv, in the dialog titled
+// `title` that proposes `fileName`.
+void SaveResultsAsCsv(QWidget* owner, const TResultList& list, const QString& title,
+                      const QString& fileName);
 
 } // namespace dorvanta

@@ -5,6 +5,7 @@
 #include "core/display/VersionText.h"
 #include "ui/desktop/DesktopServices.h"
 #include "ui/desktop/SystemInfo.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/ProgramIcon.h"
 
 #include <QCoreApplication>
@@ -30,9 +31,8 @@ constexpr int kTextLeft = 52; // the text column, right of the icon
 constexpr int kTextRight = 354;
 const QColor kNavy(0x00, 0x00, 0x80);
 
-QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+QLabel* CreatePlacedLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    QLabel* label = CreateLabel(parent, name, text);
     label->move(at);
     label->adjustSize();
     return label;
@@ -113,25 +113,25 @@ void TformOAplikaci::CreateTexts(QWidget* panel) {
     imageTitulek = CreatePicture(panel, "imageTitulek", ResourcePicture(kTitlePicture),
                                  QRect(kTextLeft, 32, 200, 36));
 
-    labelVerze = CreateLabel(panel, "labelVerze", QString(), QPoint(kTextLeft, 72));
+    labelVerze = CreatePlacedLabel(panel, "labelVerze", QString(), QPoint(kTextLeft, 72));
     QFont bold = labelVerze->font();
     bold.setBold(true);
     labelVerze->setFont(bold);
     labelVerze->setFixedWidth(kTextRight - kTextLeft);
-    labelIssued = CreateLabel(panel, "labelIssued",
-                              QStringLiteral("Issued by Moltren Technical Marketing Tantalum "
-                                             "Division"),
-                              QPoint(kTextLeft, 90));
-    labelContact =
-        CreateLabel(panel, "labelContact", QStringLiteral("Contact:"), QPoint(kTextLeft, 108));
-    labelMailTo = CreateLabel(panel, "labelMailTo", QString::fromLatin1(kMakerMailAddress),
-                              QPoint(labelContact->geometry().right() + 6, 108));
+    labelIssued = CreatePlacedLabel(panel, "labelIssued",
+                                    QStringLiteral("Issued by Moltren Technical Marketing Tantalum "
+                                                   "Division"),
+                                    QPoint(kTextLeft, 90));
+    labelContact = CreatePlacedLabel(panel, "labelContact", QStringLiteral("Contact:"),
+                                     QPoint(kTextLeft, 108));
+    labelMailTo = CreatePlacedLabel(panel, "labelMailTo", QString::fromLatin1(kMakerMailAddress),
+                                    QPoint(labelContact->geometry().right() + 6, 108));
     MakeLink(labelMailTo);
     labelSeeMore =
-        CreateLabel(panel, "labelSeeMore", QStringLiteral("See more detailed information:"),
-                    QPoint(kTextLeft, 126));
-    labelWeb = CreateLabel(panel, "labelWeb", QString::fromLatin1(kMakerWebHost),
-                           QPoint(labelSeeMore->geometry().right() + 6, 126));
+        CreatePlacedLabel(panel, "labelSeeMore", QStringLiteral("See more detailed information:"),
+                          QPoint(kTextLeft, 126));
+    labelWeb = CreatePlacedLabel(panel, "labelWeb", QString::fromLatin1(kMakerWebHost),
+                                 QPoint(labelSeeMore->geometry().right() + 6, 126));
     MakeLink(labelWeb);
 
     bevelOddelovac = new QFrame(panel);
@@ -139,12 +139,13 @@ void TformOAplikaci::CreateTexts(QWidget* panel) {
     bevelOddelovac->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevelOddelovac->setGeometry(kTextLeft, 146, kTextRight - kTextLeft, 2);
 
-    labelVerzeWindows = CreateLabel(panel, "labelVerzeWindows", QString(), QPoint(kTextLeft, 154));
+    labelVerzeWindows =
+        CreatePlacedLabel(panel, "labelVerzeWindows", QString(), QPoint(kTextLeft, 154));
     labelVerzeWindows->setFixedWidth(kTextRight - kTextLeft);
     labelPametKDispozici =
-        CreateLabel(panel, "labelPametKDispozici", QString(), QPoint(kTextLeft, 172));
+        CreatePlacedLabel(panel, "labelPametKDispozici", QString(), QPoint(kTextLeft, 172));
     labelPametKDispozici->setFixedWidth(180);
-    labelPamet = CreateLabel(panel, "labelPamet", QString(), QPoint(kTextLeft + 180, 172));
+    labelPamet = CreatePlacedLabel(panel, "labelPamet", QString(), QPoint(kTextLeft + 180, 172));
     labelPamet->setFixedWidth(kTextRight - kTextLeft - 180);
     labelPamet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

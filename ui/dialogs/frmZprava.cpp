@@ -1,6 +1,7 @@
 #include "ui/dialogs/frmZprava.h"
 
 #include "ui/desktop/ApplicationTitle.h"
+#include "ui/widgets/Controls.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,16 +30,14 @@ constexpr int kHeightSurgeDisabled = 155;
 constexpr const char* kTagProperty = "tag";
 
 QLabel* CreateText(QWidget* page, const char* name, const QString& text) {
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = CreateLabel(page, name, text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QPushButton* CreateButton(QWidget* page, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, page);
-    button->setObjectName(QString::fromLatin1(name));
+QPushButton* CreatePageButton(QWidget* page, const char* name, const QString& caption) {
+    QPushButton* button = CreateButton(page, name, caption, TDefaultButton::Allowed);
     button->setMinimumWidth(90);
     return button;
 }
@@ -215,7 +214,7 @@ QWidget* TformZprava::CreateSurgePage() {
                        "afterwards in this case."));
     buttonOkSurge = CreateOkButton(page, "buttonOkSurge", kHeightSurge);
     buttonClosestMatchSurge =
-        CreateButton(page, "buttonClosestMatchSurge", QStringLiteral("Closest Match"));
+        CreatePageButton(page, "buttonClosestMatchSurge", QStringLiteral("Closest Match"));
     connect(buttonClosestMatchSurge, &QPushButton::clicked, this, &QDialog::accept);
     return CreatePage("Surge", {labelSurge1, labelSurge2}, {buttonOkSurge, buttonClosestMatchSurge},
                       page);
@@ -231,7 +230,7 @@ QWidget* TformZprava::CreateSurgeDisabledPage() {
     buttonOkSurgeDisabled = CreateOkButton(page, "buttonOkSurgeDisabled", kHeightSurgeDisabled);
     // Shown for the look of the page: the closest match has been tried.
     buttonCloseMatchSurgeDiasbled =
-        CreateButton(page, "buttonCloseMatchSurgeDiasbled", QStringLiteral("Closest Match"));
+        CreatePageButton(page, "buttonCloseMatchSurgeDiasbled", QStringLiteral("Closest Match"));
     buttonCloseMatchSurgeDiasbled->setEnabled(false);
     return CreatePage("Surge disabled", {labelSurgeDisabled1},
                       {buttonOkSurgeDisabled, buttonCloseMatchSurgeDiasbled}, page);

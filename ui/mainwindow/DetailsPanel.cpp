@@ -3,6 +3,7 @@
 #include "core/catalogue/untKonstanty.h"
 #include "core/display/FieldDisplay.h"
 #include "ui/desktop/LocaleTexts.h"
+#include "ui/widgets/Controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,16 +68,14 @@ constexpr std::array<int, 5> kTemperatureCaptionRows = {9, 10, 11, 12, 13};
 // Where row 13's raised "9" stands.
 const QString kFitBase = QStringLiteral("Failures in Time (10");
 
-QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& text,
-                    const QColor& colour) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+// A cell of the table: plain text in `colour`, centred on its line.
+QLabel* CreateCell(QWidget* parent, const QString& name, const QString& text,
+                   const QColor& colour) {
+    QLabel* label = CreateLabel(parent, name, text);
     label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(4, 0, 4, 0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    SetTextColour(*label, colour);
     return label;
 }
 
@@ -120,7 +119,7 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QFrame(parent) {
     }
 
     QLabel* fit = Captions[kFitRow];
-    label_FITexp = CreateLabel(fit, QStringLiteral("label_FITexp"), QStringLiteral("9"), kNavy);
+    label_FITexp = CreateCell(fit, QStringLiteral("label_FITexp"), QStringLiteral("9"), kNavy);
     label_FITexp->setContentsMargins(0, 0, 0, 0);
     QFont small = fit->font();
     small.setPointSizeF(small.pointSizeF() * 0.75);
@@ -135,8 +134,8 @@ void TDetailsPanel::CreateRow(int row) {
     const auto i = static_cast<std::size_t>(row);
     const TFieldDisplay& display = FieldDisplay(definition.Field);
     Captions[i] =
-        CreateLabel(this, Name("label_", definition.Stem, ""), ToQString(display.Caption), kNavy);
-    Values[i] = CreateLabel(this, Name("label", definition.Stem, "Data"), QString(), kBlue);
+        CreateCell(this, Name("label_", definition.Stem, ""), ToQString(display.Caption), kNavy);
+    Values[i] = CreateCell(this, Name("label", definition.Stem, "Data"), QString(), kBlue);
     Values[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Grid->setRowMinimumHeight(row, kRowHeight);
     if (row == 0) {
@@ -154,8 +153,8 @@ void TDetailsPanel::CreateRow(int row) {
         Grid->addWidget(Values[i], row, 1);
     }
     if (!display.Unit.empty()) {
-        Units[i] = CreateLabel(this, Name("label", definition.Stem, "Units"),
-                               ToQString(display.Unit), kNavy);
+        Units[i] = CreateCell(this, Name("label", definition.Stem, "Units"),
+                              ToQString(display.Unit), kNavy);
         Units[i]->setFixedWidth(kUnitWidth);
         Grid->addWidget(Units[i], row, 2);
     }

@@ -10,6 +10,7 @@
 #include "ui/mainwindow/CircuitSchematic.h"
 #include "ui/mainwindow/CriteriaLists.h"
 #include "ui/widgets/AccessibleList.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/Pictures.h"
 
 #include <QAbstractItemView>
@@ -44,12 +45,6 @@ QString WithoutColon(QString text) {
         text.chop(1);
     }
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
 }
 
 // A pick-only list named after its label, which a screen reader announces.

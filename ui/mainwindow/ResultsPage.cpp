@@ -5,11 +5,11 @@
 #include "core/engine/DeratingRule.h"
 #include "core/export/ResultsCsv.h"
 #include "core/record/Text1252.h"
-#include "ui/compare/CompareWindow.h"
 #include "ui/desktop/LocaleTexts.h"
 #include "ui/dialogs/SaveAsCsv.h"
 #include "ui/mainwindow/DetailsPanel.h"
 #include "ui/mainwindow/ResultsTreeModel.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/TemperatureChoice.h"
 
 #include <QAction>
@@ -96,39 +96,7 @@ int WidestPartNumber(const QFontMetrics& metrics, const QFontMetricsF& exact,
     return widest;
 }
 
-QLabel* CreateNote(QWidget* parent, const char* name, const QString& text, const QColor& colour) {
-    auto* note = new QLabel(text, parent);
-    note->setObjectName(QString::fromLatin1(name));
-    note->setWordWrap(true);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    note->setPalette(palette);
-    // A hidden note keeps its line, so that nothing moves when it shows.
-    QSizePolicy policy = note->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    note->setSizePolicy(policy);
-    note->hide();
-    return note;
-}
-
 } // namespace
-
-QString TopTemperatureText(TTypVyrobku series) {
-    return ToQString(TopTemperatureCaption(series));
-}
-
-QLabel* CreateDeratingNote(QWidget* parent) {
-    return CreateNote(
-        parent, "labelPoznamkaDerating",
-        QStringLiteral("KMD and KYD series are defined by 0.5 Vr @ 85°C and 0.2 Vr @ 125°C."),
-        QColor(255, 0, 0));
-}
-
-void SaveResultsAsCsv(QWidget* owner, const TResultList& list, const QString& title,
-                      const QString& fileName) {
-    SaveAsCsv(owner, title, "dialogSaveResults", fileName, QStringLiteral("results"),
-              [&list](std::ostream& out) { out << ResultsCsv(list); });
-}
 
 TResultsPage::TResultsPage(QWidget* parent) : QWidget(parent) {
     CreateTree();
@@ -326,7 +294,7 @@ void TResultsPage::treeviewSeznamTypuChange(const QModelIndex& node) {
     const TTypVyrobku series = SeriesOf(line->PartNumber());
     const TPartNoInfo part = CandidateInfo(*line);
     panelDetails->ShowPartValues(part, series);
-    const QString top = TopTemperatureText(series);
+    const QString top = ToQString(TopTemperatureCaption(series));
     groupboxTemperature->SetTopText(top);
     if (TemperatureIndex == kTemperatureTop) {
         SetTemperatureCaptions(top);
@@ -340,7 +308,8 @@ void TResultsPage::radiobutton25stupnuClick(int temperatureIndex) {
     if (temperatureIndex == kTemperatureTop && node.isValid()) {
         // A group node stands for no series: its top temperature is 125.
         const TResultLine* line = Model->Line(node);
-        text = TopTemperatureText(line != nullptr ? SeriesOf(line->PartNumber()) : tvAll);
+        text = ToQString(
+            TopTemperatureCaption(line != nullptr ? SeriesOf(line->PartNumber()) : tvAll));
     }
     // The captions find the text to replace from the previous index.
     SetTemperatureCaptions(text);
@@ -405,25 +374,21 @@ void TResultsPage::actionComparePartsUpdate() {
     actionCompareParts->setEnabled(parts == 2);
 }
 
-// The selected parts side by side, in a window of their own; a window that
-// is open already shows them instead of its former parts.
-void TResultsPage::actionComparePartsExecute() {
+TResultList TResultsPage::SelectedParts() const {
     const std::vector<const TResultLine*> lines = SelectedLines();
-    if (lines.size() < 2) {
-        return;
-    }
     TResultList parts;
     parts.Reserve(lines.size());
     for (const TResultLine* line : lines) {
         parts.Add(*line);
     }
-    if (formCompare == nullptr) {
-        formCompare = new TCompareWindow(this);
+    return parts;
+}
+
+// The selected parts side by side, in the main window's compare window.
+void TResultsPage::actionComparePartsExecute() {
+    if (SelectedLines().size() >= 2) {
+        emit ComparePartsRequested();
     }
-    formCompare->ShowParts(std::move(parts), TemperatureIndex, CurrentNoteShown());
-    formCompare->show();
-    formCompare->raise();
-    formCompare->activateWindow();
 }
 
 } // namespace dorvanta

@@ -6,7 +6,6 @@
 #include "core/engine/ResultList.h"
 #include "core/record/PartNoRecord.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -21,7 +20,6 @@ class QTreeView;
 
 namespace dorvanta {
 
-class TCompareWindow;
 class TDetailsPanel;
 class TResultsTreeModel;
 class TTemperatureChoice;
@@ -53,6 +51,15 @@ public:
     // The grey note of a closest-match result; hidden at start.
     void ShowCurrentNote(bool show);
     [[nodiscard]] bool CurrentNoteShown() const;
+
+    // The selected parts, in tree order.
+    [[nodiscard]] TResultList SelectedParts() const;
+    // The temperature index the details show.
+    [[nodiscard]] int ChosenTemperature() const noexcept { return TemperatureIndex; }
+
+signals:
+    // "Compare Selected Parts..." with two parts or more selected.
+    void ComparePartsRequested();
 
 private:
     // The tree's current node changed to `node` (invalid: none).
@@ -91,23 +98,6 @@ private:
     QAction* actionCopyPartNumber = nullptr;
     QAction* actionSaveResults = nullptr;
     QAction* actionCompareParts = nullptr;
-    // The window of the compared parts while it is open.
-    QPointer<TCompareWindow> formCompare;
 };
-
-// The caption of a series' top temperature: "175" (KWG), "105" (WIR) or
-// "125".
-[[nodiscard]] QString TopTemperatureText(TTypVyrobku series);
-
-// The red note under a temperature at which a KMD or KYD part has no values;
-// hidden, its line kept free.
-[[nodiscard]] QLabel* CreateDeratingNote(QWidget* parent);
-
-// Asks for a file through the save dialog titled `title`, which proposes
-// `fileName`, and writes `list` there as CSV, through the safe writer; a
-// failed write is reported in a message box and leaves any file of that
-// name as it was.
-void SaveResultsAsCsv(QWidget* owner, const TResultList& list, const QString& title,
-                      const QString& fileName);
 
 } // namespace dorvanta

@@ -1,18 +1,26 @@
 #include "ui/mainwindow/frmDorvanta.h"
 
 #include "core/catalogue/PartNumbers.h"
+#include "ui/compare/CompareWindow.h"
 #include "ui/desktop/ApplicationTitle.h"
 #include "ui/desktop/LocaleTexts.h"
 #include "ui/dialogs/ReportPrinting.h"
 #include "ui/dialogs/frmOAplikaci.h"
 #include "ui/mainwindow/InputPage.h"
 #include "ui/mainwindow/ResultsPage.h"
+#include "ui/mainwindow/WizardSearch.h"
+#include "ui/review/PartsListReviewer.h"
+#include "ui/review/ReviewWindow.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/Pictures.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QMessageBox>
 #include <QPrinter>
@@ -46,8 +54,7 @@ QPushButton* CreateActionButton(QWidget* parent, const char* name, const QString
                                 QAction* action, int x) {
     constexpr int kButtonWidth = 75;
     constexpr int kButtonHeight = 25;
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = CreateButton(parent, name, caption, TDefaultButton::Allowed);
     button->setAccessibleName(action->text());
     button->setGeometry(x, kClientHeight - kMargin - kButtonHeight - 4, kButtonWidth,
                         kButtonHeight);
@@ -137,6 +144,7 @@ void TformDorvanta::CreateFrame() {
     notebookDorvanta->insertWidget(kPageIndexTabulka, tabulka);
     CreateTabulkaPage(tabulka);
     notebookDorvanta->setCurrentIndex(kPageIndexZadani);
+    reviewer_ = new TPartsListReviewer(this);
     connect(pageZadani, &TInputPage::CheckPartsListRequested, this,
             &TformDorvanta::actionCheckPartsListExecute);
     setAcceptDrops(true);
@@ -168,6 +176,8 @@ void TformDorvanta::CreateTabulkaPage(QWidget* page) {
     pageTabulka = new TResultsPage(page);
     pageTabulka->setObjectName(QStringLiteral("pageTabulka"));
     layout->addWidget(pageTabulka);
+    connect(pageTabulka, &TResultsPage::ComparePartsRequested, this,
+            &TformDorvanta::ShowComparedParts);
 }
 
 void TformDorvanta::FormCreate(const QString& catalogueDirectory) {
@@ -272,7 +282,107 @@ void TformDorvanta::actionAboutExecute() {
 }
 
 void TformDorvanta::actionCancelExecute() {
+    CloseToolWindows();
     QDialog::reject();
+}
+
+void TformDorvanta::CloseToolWindows() {
+    if (formCompare != nullptr) {
+        formCompare->close();
+    }
+    if (formReview != nullptr) {
+        formReview->close();
+    }
+}
+
+void TformDorvanta::actionNextExecute() {
+    if (notebookDorvanta->currentIndex() == kPageIndexTabulka) {
+        return;
+    }
+    const TBusyCursor busy;
+    ClosestMatch = false;
+    pageTabulka->ShowCurrentNote(false);
+    const std::optional<TVstupniUdaje> input = pageZadani->Input();
+    ClearResults();
+    if (!input) {
+        return; // Next is disabled while a text is not a number
+    }
+    TWizardResult result = RunWizardSearch(this, *input);
+    ClosestMatch = result.ClosestMatch;
+    ResultList = std::move(result.Parts);
+    if (ResultList.empty()) {
+        return; // the search has told the user why
+    }
+    pageTabulka->ShowCurrentNote(ClosestMatch);
+    pageTabulka->BuildTree(ResultList);
+    notebookDorvanta->setCurrentIndex(kPageIndexTabulka);
+    pageTabulka->SelectFirstPart();
+}
+
+// The selected parts side by side; a compare window that is open already
+// shows them instead of its former parts.
+void TformDorvanta::ShowComparedParts() {
+    if (formCompare == nullptr) {
+        formCompare = new TCompareWindow(this);
+    }
+    formCompare->ShowParts(pageTabulka->SelectedParts(), pageTabulka->ChosenTemperature(),
+                           pageTabulka->CurrentNoteShown());
+    formCompare->ShowInFront();
+}
+
+void TformDorvanta::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedPartsListFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+// A local .csv file dropped on the window is reviewed as a parts list.
+void TformDorvanta::dropEvent(QDropEvent* event) {
+    const QString file = DroppedPartsListFile(event->mimeData());
+    if (file.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    CheckPartsList(file);
+}
+
+void TformDorvanta::actionCheckPartsListExecute() {
+    const QString file = reviewer_->ChooseFile();
+    if (!file.isEmpty()) {
+        CheckPartsList(file);
+    }
+}
+
+// One review window at a time: a new review takes the place of the last.
+void TformDorvanta::CheckPartsList(const QString& file) {
+    QStringList missing;
+    const std::optional<TCircuit> circuit = pageZadani->Circuit(&missing);
+    TReviewWindow* window = reviewer_->Review(file, circuit, missing, CatalogueNote);
+    if (window == nullptr) {
+        return;
+    }
+    if (formReview != nullptr) {
+        formReview->close();
+    }
+    formReview = window;
+    connect(window, &TReviewWindow::PartChosen, this, &TformDorvanta::ShowReviewedPart);
+    window->ShowInFront();
+}
+
+void TformDorvanta::ShowReviewedPart(const TCircuit& circuit, const TCheckedPart& part) {
+    if (!part.Info) {
+        return;
+    }
+    if (notebookDorvanta->currentIndex() == kPageIndexTabulka) {
+        actionBackExecute();
+    }
+    pageZadani->ShowPart(circuit, part.Series, *part.Info);
+    activateWindow();
+    raise();
+    actionNextExecute();
+    if (notebookDorvanta->currentIndex() == kPageIndexTabulka) {
+        pageTabulka->SelectPart(ToQString(part.PartNumber));
+    }
 }
 
 void TformDorvanta::reject() {

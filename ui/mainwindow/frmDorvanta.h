@@ -1,10 +1,12 @@
 // The main window: a two-page wizard (input page, results page) with a row of
-// five buttons bound to the actions of actionlistDorvanta.
+// five buttons bound to the actions of actionlistDorvanta. It owns the tool
+// windows it opens (compare, review) and closes them when it closes.
 #pragma once
 
 #include "core/engine/ResultList.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -20,8 +22,11 @@ namespace dorvanta {
 
 struct TCircuit;
 struct TCheckedPart;
+class TCompareWindow;
 class TInputPage;
+class TPartsListReviewer;
 class TResultsPage;
+class TReviewWindow;
 
 class TformDorvanta : public QDialog {
     Q_OBJECT
@@ -75,16 +80,16 @@ private:
 
     void actionBackExecute();
     void actionNextExecute();
-    // The search run of Next: its messages and the closest-match rerun.
-    void RunSearch();
-    [[nodiscard]] bool AskZprava(bool closestMatch);
-    void ShowNoRecordsFound();
     void actionPrintExecute();
     void actionAboutExecute();
     void actionCancelExecute();
-    // The parts-list review (frmDorvantaReview.cpp).
+    // The parts-list review: a file chosen in the open dialog, the part
+    // chosen in the review window shown on the results page.
     void actionCheckPartsListExecute();
     void ShowReviewedPart(const TCircuit& circuit, const TCheckedPart& part);
+    // The compare window showing the parts selected on the results page.
+    void ShowComparedParts();
+    void CloseToolWindows();
 
     // Frame and wizard.
     QFrame* shapeRamecek = nullptr;
@@ -112,6 +117,11 @@ private:
     TInputPage* pageZadani = nullptr;
     // Results page ("Tabulka").
     TResultsPage* pageTabulka = nullptr;
+
+    // The tool windows while they are open.
+    QPointer<TCompareWindow> formCompare;
+    QPointer<TReviewWindow> formReview;
+    TPartsListReviewer* reviewer_ = nullptr;
 };
 
 } // namespace dorvanta

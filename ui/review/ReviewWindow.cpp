@@ -5,6 +5,7 @@
 #include "ui/desktop/LocaleTexts.h"
 #include "ui/dialogs/ReportPrinting.h"
 #include "ui/dialogs/SaveAsCsv.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/TemperatureChoice.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -131,15 +131,10 @@ void AddPartRow(QTreeWidgetItem& parent, const QString& role, const TCheckedPart
 } // namespace
 
 TReviewWindow::TReviewWindow(TPartsListReview review, TReviewReportTexts texts, TRecheck recheck,
-                             QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+                             QWidget* mainWindow)
+    : TToolWindow(mainWindow, QStringLiteral("formReview"),
+                  QStringLiteral("Parts-List Review - ") + texts.ListName),
       review_(std::move(review)), texts_(std::move(texts)), recheck_(std::move(recheck)) {
-    setObjectName(QStringLiteral("formReview"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-    setWindowTitle(QStringLiteral("Parts-List Review - ") + texts_.ListName);
-    setAccessibleName(windowTitle());
     resize(960, 440);
 
     auto* layout = new QVBoxLayout(this);
@@ -179,11 +174,7 @@ void TReviewWindow::CreateTemperatureChoice() {
             }
         }
     }
-    groupboxTemperature->SetTopText(TopTemperatureTexts(series));
-    {
-        const QSignalBlocker blocker(groupboxTemperature);
-        groupboxTemperature->SetTemperatureIndex(review_.Options.TemperatureIndex);
-    }
+    groupboxTemperature->ShowFor(series, review_.Options.TemperatureIndex);
     groupboxTemperature->setEnabled(static_cast<bool>(recheck_));
     connect(groupboxTemperature, &TTemperatureChoice::Chosen, this,
             &TReviewWindow::groupboxTemperatureChosen);
@@ -237,19 +228,12 @@ void TReviewWindow::CreateTree() {
 void TReviewWindow::CreateButtons() {
     auto* row = new QHBoxLayout();
     row->addStretch(1);
-    const auto button = [this, row](const char* name, const QString& caption,
-                                    const QString& accessible) {
-        auto* created = new QPushButton(caption, this);
-        created->setObjectName(QString::fromLatin1(name));
-        created->setAccessibleName(accessible);
-        created->setAutoDefault(false);
-        row->addWidget(created);
-        return created;
-    };
-    buttonSaveCsv = button("buttonSaveCsv", QStringLiteral("&Save as CSV..."),
-                           QStringLiteral("Save as CSV..."));
-    buttonPrint = button("buttonPrint", QStringLiteral("&Print..."), QStringLiteral("Print..."));
-    buttonClose = button("buttonClose", QStringLiteral("Close"), QStringLiteral("Close"));
+    buttonSaveCsv = CreateButton(this, "buttonSaveCsv", QStringLiteral("&Save as CSV..."));
+    buttonPrint = CreateButton(this, "buttonPrint", QStringLiteral("&Print..."));
+    buttonClose = CreateButton(this, "buttonClose", QStringLiteral("Close"));
+    for (QPushButton* button : {buttonSaveCsv, buttonPrint, buttonClose}) {
+        row->addWidget(button);
+    }
     qobject_cast<QBoxLayout*>(layout())->addLayout(row);
     connect(buttonSaveCsv, &QPushButton::clicked, this, &TReviewWindow::buttonSaveCsvClick);
     connect(buttonPrint, &QPushButton::clicked, this, &TReviewWindow::buttonPrintClick);

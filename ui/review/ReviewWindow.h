@@ -9,7 +9,7 @@
 #include "core/review/PartsListCheck.h"
 #include "report/ReviewReport.h"
 
-#include <QDialog>
+#include "ui/widgets/ToolWindow.h"
 
 #include <functional>
 
@@ -25,14 +25,13 @@ class TTemperatureChoice;
 // The review of the same list at another temperature index.
 using TRecheck = std::function<TPartsListReview(int temperatureIndex)>;
 
-class TReviewWindow : public QDialog {
+class TReviewWindow : public TToolWindow {
     Q_OBJECT
 
 public:
-    // A modeless window over `parent`, deleted when it closes; `recheck`
-    // reviews the list again when another temperature is chosen.
+    // `recheck` reviews the list again when another temperature is chosen.
     TReviewWindow(TPartsListReview review, TReviewReportTexts texts, TRecheck recheck,
-                  QWidget* parent);
+                  QWidget* mainWindow);
 
     [[nodiscard]] const TPartsListReview& Review() const noexcept { return review_; }
 

@@ -3,9 +3,13 @@
 #include "core/catalogue/untKonstanty.h"
 #include "core/display/FieldDisplay.h"
 #include "ui/desktop/LocaleTexts.h"
+#include "ui/widgets/Controls.h"
 
+#include <QColor>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace dorvanta {
 namespace {
@@ -104,6 +108,19 @@ void TTemperatureChoice::SetTopText(const QString& text) {
 
 QString TTemperatureChoice::CheckedText() const {
     return ButtonOf(TemperatureIndex())->text();
+}
+
+void TTemperatureChoice::ShowFor(std::span<const TTypVyrobku> series, int temperatureIndex) {
+    SetTopText(TopTemperatureTexts(series));
+    const QSignalBlocker blocker(this);
+    SetTemperatureIndex(temperatureIndex);
+}
+
+QLabel* CreateDeratingNote(QWidget* parent) {
+    return CreateNote(
+        parent, "labelPoznamkaDerating",
+        QStringLiteral("KMD and KYD series are defined by 0.5 Vr @ 85°C and 0.2 Vr @ 125°C."),
+        QColor(255, 0, 0));
 }
 
 QString TopTemperatureTexts(std::span<const TTypVyrobku> series) {

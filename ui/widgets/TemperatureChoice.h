@@ -8,6 +8,7 @@
 
 #include <span>
 
+class QLabel;
 class QRadioButton;
 
 namespace dorvanta {
@@ -27,6 +28,10 @@ public:
     void SetTopText(const QString& text);
     [[nodiscard]] QString CheckedText() const;
 
+    // Names the top temperatures of `series` on the top button and checks
+    // the button of `temperatureIndex` without announcing it as chosen.
+    void ShowFor(std::span<const TTypVyrobku> series, int temperatureIndex);
+
 signals:
     // The button of `temperatureIndex` became checked.
     void Chosen(int temperatureIndex);
@@ -45,5 +50,9 @@ private:
 // each once, in order ("125", "105/125/175"); the general top temperature
 // for none.
 [[nodiscard]] QString TopTemperatureTexts(std::span<const TTypVyrobku> series);
+
+// The red note under a temperature at which a KMD or KYD part has no values;
+// hidden, its line kept free.
+[[nodiscard]] QLabel* CreateDeratingNote(QWidget* parent);
 
 } // namespace dorvanta
