@@ -205,9 +205,17 @@ void TResultsPage::CreateContextMenu() {
 }
 
 void TResultsPage::SetCatalogue(std::span<const TPartNoRecord> catalogue) {
+    catalogue_ = catalogue;
+    partColumnFitted_ = false;
+}
+
+// Measured at the first tree, not at the start: the width of every part
+// number is text layout that the painted input page does not need.
+void TResultsPage::FitPartNumberColumn() {
+    partColumnFitted_ = true;
     const int widest =
         WidestPartNumber(treeviewSeznamTypu->fontMetrics(),
-                         QFontMetricsF(treeviewSeznamTypu->font(), treeviewSeznamTypu), catalogue);
+                         QFontMetricsF(treeviewSeznamTypu->font(), treeviewSeznamTypu), catalogue_);
     // A part node stands one step in, behind the branch and its image; the
     // item keeps a small margin on either side of its text.
     const int margin = 2 * (treeviewSeznamTypu->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
@@ -223,6 +231,9 @@ void TResultsPage::SetCatalogue(std::span<const TPartNoRecord> catalogue) {
 }
 
 void TResultsPage::BuildTree(const TResultList& list) {
+    if (!partColumnFitted_) {
+        FitPartNumberColumn();
+    }
     Model->Build(list);
     actionComparePartsUpdate();
 }

@@ -73,6 +73,7 @@ private:
     void ShowTemperatureValues(const TPartNoInfo& part, TTypVyrobku series);
     void SetTemperatureCaptions(const QString& text);
 
+    void FitPartNumberColumn();
     void CreateTree();
     void CreateTemperatureChoice();
     void CreateNotes();
@@ -88,6 +89,8 @@ private:
     void actionComparePartsExecute();
 
     std::uint8_t TemperatureIndex = kTemperature25;
+    std::span<const TPartNoRecord> catalogue_;
+    bool partColumnFitted_ = false;
     TResultsTreeModel* Model = nullptr;
     QTreeView* treeviewSeznamTypu = nullptr;
     TTemperatureChoice* groupboxTemperature = nullptr;
