@@ -16,8 +16,7 @@ namespace dorvanta {
 
 // Runs `then` once, when the event loop is next free after `window` has
 // been painted for the first time; the filter is a child of the window.
-template <class Then>
-void AfterFirstPaint(QWidget& window, Then then) {
+template <class Then> void AfterFirstPaint(QWidget& window, Then then) {
     class TFilter : public QObject {
     public:
         TFilter(QWidget& watched, Then call) : QObject(&watched), then_(std::move(call)) {}
