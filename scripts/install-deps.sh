@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth xdg-utils
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-dev clang-format clang-tidy
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libcsv-dev libpugixml-dev libzip-dev
   dpkg-dev desktop-file-utils help2man lintian appstream
 )
 

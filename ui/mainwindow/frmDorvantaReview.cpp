@@ -1,10 +1,11 @@
-// The main window's parts-list review: a CSV file dropped on the window or
+// The main window's parts-list review: a parts-list file dropped on the window or
 // chosen with Ctrl+O is checked with the circuit of the input page and shown
 // in a review window; a double-click there fills the input page with a
 // part's application and criterion and runs Next.
 #include "ui/mainwindow/frmDorvanta.h"
 
 #include "core/catalogue/PartNumbers.h"
+#include "core/review/CataloguePartTest.h"
 #include "core/review/PartsList.h"
 #include "core/review/PartsListCheck.h"
 #include "ui/desktop/ApplicationTitle.h"
@@ -22,18 +23,34 @@
 #include <QMimeData>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace dorvanta {
 
 namespace {
 
-// The first local .csv file of a drag; empty when it brings none.
+// The file types a parts list comes in: separated values, a KiCad netlist, a
+// workbook.
+QStringList PartsListPatterns() {
+    return {QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.txt"),
+            QStringLiteral("*.xml"), QStringLiteral("*.xlsx")};
+}
+
+bool IsPartsListName(const QString& file) {
+    const QStringList patterns = PartsListPatterns();
+    return std::any_of(patterns.begin(), patterns.end(), [&file](const QString& pattern) {
+        return file.endsWith(pattern.mid(1), Qt::CaseInsensitive);
+    });
+}
+
+// The first local parts-list file of a drag; empty when it brings none.
 QString PartsListFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) {
         return {};
     }
     for (const QUrl& url : data->urls()) {
         const QString file = url.toLocalFile();
-        if (!file.isEmpty() && file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        if (!file.isEmpty() && IsPartsListName(file)) {
             return file;
         }
     }
@@ -68,7 +85,8 @@ void TformDorvanta::actionCheckPartsListExecute() {
     dialog.setObjectName(QStringLiteral("dialogOpenPartsList"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Parts lists (*.csv)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QStringLiteral("Parts lists (%1)").arg(PartsListPatterns().join(u' ')),
+                           QStringLiteral("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -85,7 +103,8 @@ void TformDorvanta::CheckPartsList(const QString& file) {
                               .arg(missing.join(QStringLiteral(", "))));
         return;
     }
-    const auto list = ReadPartsListFile(QFileInfo(file).filesystemAbsoluteFilePath());
+    const auto list = ReadPartsListFile(QFileInfo(file).filesystemAbsoluteFilePath(), {},
+                                        CataloguePartTest(PartNumbers()));
     if (!list) {
         ShowWarning(this, QStringLiteral("The parts list %1 cannot be checked:\n%2")
                               .arg(QDir::toNativeSeparators(file), ToQString(list.error())));

@@ -144,29 +144,30 @@ TEST(PartsListReading, CircuitValuesPerLine) {
 TEST(PartsListReading, BadLinesSayWhyAndTheOthersAreStillRead) {
     const TPartsList list = Read("Ref,MPN,Va,Imax\n"
                                  "C1,A,5,\n"
-                                 "C2,\"B,5,\n"     // quote never closed
-                                 "C3,C,5V,\n"      // unit written into the number
+                                 "C2,B,5 A,\n" // another column's unit
+                                 "C3,C,5V,\n"
                                  "C4,D,\"5,0\",\n" // decimal comma
                                  "C5,E,0,\n"
                                  "C6,F,,-1\n"
-                                 "C7,G,6,2\n");
-    ASSERT_EQ(list.Lines.size(), 7U);
+                                 "C7,G,6,2\n"
+                                 "C8,\"H,5,\n" // quote never closed: read on after its line
+                                 "C9,I,five,\n");
+    ASSERT_EQ(list.Lines.size(), 9U);
     const std::vector<std::pair<std::size_t, std::string>> expected = {
-        {2, ""},
-        {3, "unbalanced quote"},
-        {4, "Va is not a number: \"5V\""},
-        {5, "Va is not a number: \"5,0\""},
-        {6, "Va is not above 0: \"0\""},
-        {7, "Imax is not above 0: \"-1\""},
-        {8, ""},
+        {2, ""}, {3, "Va is in A, not V: \"5 A\""}, {4, ""},
+        {5, ""}, {6, "Va is not above 0: \"0\""},   {7, "Imax is not above 0: \"-1\""},
+        {8, ""}, {9, "unbalanced quote"},           {10, "Va is not a number: \"five\""},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(list.Lines[i].Line, expected[i].first);
         EXPECT_EQ(list.Lines[i].Error, expected[i].second);
     }
+    EXPECT_EQ(list.Lines[2].Application.Va, 5.0L);
+    EXPECT_EQ(list.Lines[3].Application.Va, 5.0L);
     EXPECT_EQ(list.Lines[6].PartNumber, "G");
     EXPECT_EQ(list.Lines[3].Designators, (Strings{"C4"}));
+    EXPECT_EQ(list.Lines[7].Designators, (Strings{"C8"}));
 }
 
 TEST(PartsListReading, WholeFileFailuresNameWhatWasFound) {
