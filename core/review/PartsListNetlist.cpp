@@ -1,10 +1,12 @@
 #include "core/review/PartsListNetlist.h"
 
+#include "core/record/TextCase.h"
 #include "core/review/PartsListText.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace dorvanta {
@@ -12,6 +14,13 @@ namespace dorvanta {
 namespace {
 
 constexpr std::string_view kNotFittedColumn = "Do Not Populate";
+// The columns every component has; a field of the same name repeats them.
+constexpr std::array<std::string_view, 3> kFixedColumns = {"Reference", "Value", "Footprint"};
+
+bool IsFixedColumn(std::string_view name) noexcept {
+    return std::any_of(kFixedColumns.begin(), kFixedColumns.end(),
+                       [name](std::string_view fixed) { return EqualsIgnoringCase(name, fixed); });
+}
 
 // The line of each byte offset, from the offsets where lines start.
 class TLineIndex {
@@ -55,7 +64,8 @@ std::vector<std::string> FieldNames(const pugi::xml_node& components) {
     for (const pugi::xml_node& component : components.children("comp")) {
         for (const pugi::xml_node& field : component.child("fields").children("field")) {
             const std::string name = Trimmed(field.attribute("name").value());
-            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
+            if (!name.empty() && !IsFixedColumn(name) &&
+                std::find(names.begin(), names.end(), name) == names.end()) {
                 names.push_back(name);
             }
         }
@@ -103,7 +113,7 @@ Expected<std::vector<TPartsListRecord>> ReadNetlistRecords(std::string_view text
     const pugi::xml_node components = root.child("components");
     TPartsListRecord header;
     header.Line = lines.LineOf(components ? components.offset_debug() : root.offset_debug());
-    header.Fields = {"Reference", "Value", "Footprint"};
+    header.Fields.assign(kFixedColumns.begin(), kFixedColumns.end());
     const std::vector<std::string> fieldNames = FieldNames(components);
     header.Fields.insert(header.Fields.end(), fieldNames.begin(), fieldNames.end());
     header.Fields.emplace_back(kNotFittedColumn);
