@@ -644,6 +644,9 @@ Expected<TPartsList> ReadNamed(std::string_view bytes, std::string_view name,
         return ReadRecords({std::move(*records), false}, columns, isCataloguePart);
     }
     const std::string text = DecodeText(bytes);
+    if (IsNulHeavy(text)) {
+        return Unexpected(NotAPartsList(name));
+    }
     if (IsXmlText(text)) {
         auto records = ReadNetlistRecords(text);
         if (!records) {

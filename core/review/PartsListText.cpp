@@ -2,6 +2,7 @@
 
 #include "core/record/Text1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -238,6 +239,12 @@ bool LooksBinary(std::string_view text) noexcept {
     // control in every few characters is not text.
     constexpr std::size_t kFewControls = 16;
     return controls > kFewControls && controls * 20 > characters;
+}
+
+bool IsNulHeavy(std::string_view bytes) noexcept {
+    bytes = bytes.substr(0, kSniffBytes);
+    const auto nuls = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    return nuls > 1 && nuls * 10 >= bytes.size();
 }
 
 } // namespace dorvanta

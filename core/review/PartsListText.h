@@ -51,4 +51,8 @@ void AppendCodePoint(std::string& out, char32_t codePoint);
 // control characters, in its first 64 KiB.
 [[nodiscard]] bool LooksBinary(std::string_view text) noexcept;
 
+// Whether a tenth or more of the first 64 KiB are NULs: a program, an image,
+// UTF-16 without its byte-order mark; never a text with a stray NUL.
+[[nodiscard]] bool IsNulHeavy(std::string_view bytes) noexcept;
+
 } // namespace dorvanta
