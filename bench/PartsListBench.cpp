@@ -103,8 +103,8 @@ std::string InlineCell(std::string_view column, std::size_t row, std::string_vie
 std::string Workbook(std::size_t lines) {
     std::string sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\""
                         "http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
-    sheet += "<row r=\"1\">" + InlineCell("A", 1, "Designator") + InlineCell("B", 1, "MPN") +
-             "</row>";
+    sheet +=
+        "<row r=\"1\">" + InlineCell("A", 1, "Designator") + InlineCell("B", 1, "MPN") + "</row>";
     for (std::size_t i = 0; i < lines; ++i) {
         const std::size_t row = i + 2;
         sheet += "<row r=\"" + std::to_string(row) + "\">" +

@@ -472,6 +472,7 @@ TChosenTables ChooseTables(const std::vector<std::vector<const TPartsListRecord*
         return chosen;
     }
     std::vector<TTableSummary> summaries;
+    summaries.reserve(tables.size());
     for (const auto& table : tables) {
         summaries.push_back(Summarise(table, designator));
     }

@@ -63,6 +63,16 @@ bool IsEmptyLine(std::string_view line, char separator) noexcept {
     return true;
 }
 
+// Where the line from `start` ends, after its LF, CRLF or lone CR: libcsv
+// ends a record at any of them, so each record starts on a line of its own.
+std::size_t LineEnd(std::string_view text, std::size_t start) noexcept {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+        return text.size();
+    }
+    return text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+}
+
 // One libcsv parser, freed with its owner.
 class TParser {
 public:
@@ -92,8 +102,7 @@ std::vector<TPartsListRecord> ReadCsvRecords(std::string_view text, char separat
     TCsvState state;
     std::optional<TParser> parser(std::in_place, separator);
     while (state.LineStart < text.size() && state.Records.size() < maxRecords) {
-        const std::size_t newline = text.find('\n', state.LineStart);
-        const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+        const std::size_t end = LineEnd(text, state.LineStart);
         const std::string_view line = text.substr(state.LineStart, end - state.LineStart);
         if (!IsEmptyLine(line, separator)) {
             state.Begin();
@@ -109,9 +118,8 @@ std::vector<TPartsListRecord> ReadCsvRecords(std::string_view text, char separat
         parser->Parse("\n", state);
         if (state.InRecord) {
             state.Current.Error = "unbalanced quote";
-            const std::size_t next = text.find('\n', state.CurrentStart);
             state.Line = state.Current.Line + 1;
-            state.LineStart = next == std::string_view::npos ? text.size() : next + 1;
+            state.LineStart = LineEnd(text, state.CurrentStart);
             state.Records.push_back(std::move(state.Current));
             state.Current = {};
             state.InRecord = false;
