@@ -616,9 +616,13 @@ Expected<TPartsList> ReadRecords(const TRecordSource& source, const TPartsListCo
 char DetectSeparator(std::string_view text, const TPartsListColumns& columns) {
     char best = 0;
     std::size_t bestFields = 0;
+    // The header is near the top: a separator that would open a quote to the
+    // end of a long file is judged on its first part alone.
+    constexpr std::size_t kDetectionBytes = 65536;
+    const std::string_view top = text.substr(0, kDetectionBytes);
     for (const char separator : kPartsListSeparators) {
         const std::vector<TPartsListRecord> records =
-            ReadCsvRecords(text, separator, 2 * kHeaderSearchRows);
+            ReadCsvRecords(top, separator, 2 * kHeaderSearchRows);
         const auto header = FindHeaderRow(records, columns);
         if (header && records[*header].Fields.size() > bestFields) {
             best = separator;

@@ -101,6 +101,10 @@ std::vector<TPartsListRecord> ReadCsvRecords(std::string_view text, char separat
                                              std::size_t maxRecords) {
     TCsvState state;
     std::optional<TParser> parser(std::in_place, separator);
+    // After a quote left open to the end, the quoting of the rest is not to
+    // be trusted: each line is a record of its own, which also keeps the
+    // reading linear however many such quotes there are.
+    bool recordPerLine = false;
     while (state.LineStart < text.size() && state.Records.size() < maxRecords) {
         const std::size_t end = LineEnd(text, state.LineStart);
         const std::string_view line = text.substr(state.LineStart, end - state.LineStart);
@@ -110,16 +114,20 @@ std::vector<TPartsListRecord> ReadCsvRecords(std::string_view text, char separat
         parser->Parse(line, state);
         ++state.Line;
         state.LineStart = end;
-        if (state.LineStart < text.size() || !state.InRecord) {
+        const bool last = state.LineStart >= text.size();
+        if (!state.InRecord || (!last && !recordPerLine)) {
             continue;
         }
-        // The end of the text: a line end closes a record left without one,
-        // unless a quote is still open.
+        // A line end closes a record left without one, unless a quote is
+        // still open.
         parser->Parse("\n", state);
         if (state.InRecord) {
             state.Current.Error = "unbalanced quote";
-            state.Line = state.Current.Line + 1;
-            state.LineStart = LineEnd(text, state.CurrentStart);
+            if (!recordPerLine) {
+                state.Line = state.Current.Line + 1;
+                state.LineStart = LineEnd(text, state.CurrentStart);
+                recordPerLine = true;
+            }
             state.Records.push_back(std::move(state.Current));
             state.Current = {};
             state.InRecord = false;

@@ -19,7 +19,8 @@ inline constexpr std::string_view kPartsListSeparators = ",;\t";
 
 // The records of UTF-8 `text`, at most `maxRecords`. Empty lines give no
 // record. A quote still open at the end of the text makes its record one with
-// an Error ("unbalanced quote") and the reading goes on on the next line.
+// an Error ("unbalanced quote") and the reading goes on on the next line, from
+// there on one record per line.
 [[nodiscard]] std::vector<TPartsListRecord>
 ReadCsvRecords(std::string_view text, char separator,
                std::size_t maxRecords = std::numeric_limits<std::size_t>::max());

@@ -203,6 +203,14 @@ TEST(PartsListReading, MalformedBytes) {
         std::string(100000, '"'),
         std::string(100000, ','),
         "Ref,MPN\n" + std::string(100000, 'C') + ",A\n",
+        // Every line's quote left open to the end: read once, not once a line.
+        [] {
+            std::string text = "Ref,MPN\n";
+            for (int i = 0; i < 50000; ++i) {
+                text += "C1,\"A\"B\n";
+            }
+            return text;
+        }(),
     };
     for (const std::string& input : inputs) {
         SCOPED_TRACE(input.substr(0, 40));
