@@ -1,4 +1,6 @@
-// Fuzz entry for the parts-list reader: any bytes are read as a parts list;
+// Fuzz entry for the parts-list reader: any bytes are read as a parts list,
+// whichever form they take (CSV, tab-separated, UTF-16, KiCad netlist XML, an
+// .xlsx workbook; the corpus holds a seed of each);
 // a list that is read is reviewed against the built-in catalogue and written
 // as text and CSV. What comes out must keep the reader's promises: line
 // numbers that rise, part numbers without blanks around them, circuit values
@@ -8,6 +10,7 @@
 #include "core/export/PartsListOutput.h"
 #include "core/review/PartsList.h"
 #include "core/review/PartsListCheck.h"
+#include "core/review/PartsListText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +34,13 @@ bool Trimmed(std::string_view text) {
 void CheckLine(const dorvanta::TPartsListLine& line, std::size_t previous) {
     Require(line.Line > previous);
     Require(Trimmed(line.PartNumber));
+    // No raw control character reaches an output: a cell with one is a bad
+    // line that shows it escaped.
+    Require(!dorvanta::FirstControl(line.PartNumber, false));
+    Require(!dorvanta::FirstControl(line.Error, false));
+    for (const std::string& designator : line.Designators) {
+        Require(!dorvanta::FirstControl(designator, false));
+    }
     const dorvanta::TLineApplication& a = line.Application;
     Require(!a.Va || *a.Va > 0);
     Require(!a.Imax || *a.Imax > 0);

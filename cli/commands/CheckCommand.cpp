@@ -6,6 +6,7 @@
 #include "cli/output/ReportPage.h"
 #include "core/catalogue/Series.h"
 #include "core/export/PartsListOutput.h"
+#include "core/review/CataloguePartTest.h"
 #include "core/review/PartsList.h"
 #include "core/review/PartsListCheck.h"
 #include "platform/SafeFileWriter.h"
@@ -148,13 +149,14 @@ Expected<void> Check(TCheckCommandOptions options, const TCommandRun& run) {
             return Unexpected("--column " + column + ": " + set.error());
         }
     }
-    const auto list = ReadPartsListFile(options.List, columns);
-    if (!list) {
-        return Unexpected(list.error());
-    }
     const auto catalogue = ChooseCatalogue(run.Catalogue, run.Err);
     if (!catalogue) {
         return Unexpected(catalogue.error());
+    }
+    const auto list =
+        ReadPartsListFile(options.List, columns, CataloguePartTest(catalogue->Entries));
+    if (!list) {
+        return Unexpected(list.error());
     }
     options.Check.TemperatureIndex = kTemperatures.at(options.Temperature);
     const TPartsListReview review = CheckPartsList(*list, catalogue->Entries, options.Check);
@@ -176,7 +178,10 @@ Expected<void> Check(TCheckCommandOptions options, const TCommandRun& run) {
 
 TCommandBody Declare(CLI::App& command) {
     auto options = std::make_shared<TCheckCommandOptions>();
-    command.add_option("PARTS.csv", options->List, "the parts list (CSV with a header row)")
+    command
+        .add_option("PARTS.csv", options->List,
+                    "the parts list: CSV or tab-separated with a header row, a KiCad "
+                    "netlist (.xml) or an .xlsx workbook")
         ->required();
     TCircuit& circuit = options->Check.Defaults;
     AddNumberOption(command, "--rs", circuit.Rs, "R", "source resistance in ohm (default 0)");

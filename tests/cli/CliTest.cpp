@@ -621,4 +621,38 @@ TEST(Cli, ImportCatalogueWritesTheExportsEntries) {
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+// The check reads every form of parts list, takes the part-number column that
+// names catalogue parts, and says what to do with a file that is none.
+TEST(Cli, CheckReadsEveryFormOfPartsList) {
+    const std::string dir = ::testing::TempDir();
+    const std::string circuit = " --va 5 --imax 10 --rs 0.1 --rl 0.01 --format json";
+    const std::string list = dir + "columns.csv";
+    std::ofstream(list) << "Ref,Value,Comment,MPN\n"
+                        << "C1,47u,KRBB476K006R,GRM188R61A106KE69D\n"
+                        << "C2,100u,KELD107K006R0100,\n";
+    const CliRun columns = Cli("check '" + list + "'" + circuit);
+    const auto review = nlohmann::json::parse(columns.out);
+    ASSERT_EQ(review.at("lines").size(), 2U) << columns.err;
+    EXPECT_EQ(review.at("lines")[0].at("part_number"), "KRBB476K006R");
+    const CliRun named = Cli("check '" + list + "'" + circuit + " --column part=MPN");
+    EXPECT_EQ(nlohmann::json::parse(named.out).at("lines")[0].at("part_number"),
+              "GRM188R61A106KE69D");
+
+    const std::string samples = std::string(DORVANTA_SOURCE_DIR) + "/tests/core/review/samples/";
+    for (const std::string file : {"kicad-netlist.xml", "workbook.xlsx", "utf16-le.csv"}) {
+        SCOPED_TRACE(file);
+        const CliRun run = Cli("check '" + samples + file + "'" + circuit);
+        EXPECT_FALSE(nlohmann::json::parse(run.out).at("lines").empty()) << run.err;
+    }
+
+    const std::string binary = dir + "not-a-list.bin";
+    std::ofstream(binary, std::ios::binary) << std::string(256, '\0');
+    const CliRun refused = Cli("check '" + binary + "'" + circuit);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(binary + " is not a parts list: CSV, tab-separated text, KiCad "
+                                        "netlist XML or an .xlsx workbook"),
+              std::string::npos)
+        << refused.err;
+}
+
 } // namespace

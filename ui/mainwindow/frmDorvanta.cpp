@@ -336,7 +336,7 @@ void TformDorvanta::dragEnterEvent(QDragEnterEvent* event) {
     }
 }
 
-// A local .csv file dropped on the window is reviewed as a parts list.
+// A local parts-list file dropped on the window is reviewed.
 void TformDorvanta::dropEvent(QDropEvent* event) {
     const QString file = DroppedPartsListFile(event->mimeData());
     if (file.isEmpty()) {

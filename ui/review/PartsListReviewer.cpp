@@ -1,6 +1,7 @@
 #include "ui/review/PartsListReviewer.h"
 
 #include "core/catalogue/PartNumbers.h"
+#include "core/review/CataloguePartTest.h"
 #include "core/review/PartsList.h"
 #include "core/review/PartsListCheck.h"
 #include "ui/desktop/ApplicationTitle.h"
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace dorvanta {
@@ -27,6 +29,21 @@ void ShowWarning(QWidget* owner, const QString& text) {
     box.exec();
 }
 
+
+// The file types a parts list comes in: separated values, a KiCad netlist, a
+// workbook.
+QStringList PartsListPatterns() {
+    return {QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.txt"),
+            QStringLiteral("*.xml"), QStringLiteral("*.xlsx")};
+}
+
+bool IsPartsListName(const QString& file) {
+    const QStringList patterns = PartsListPatterns();
+    return std::any_of(patterns.begin(), patterns.end(), [&file](const QString& pattern) {
+        return file.endsWith(pattern.mid(1), Qt::CaseInsensitive);
+    });
+}
+
 } // namespace
 
 QString DroppedPartsListFile(const QMimeData* data) {
@@ -35,7 +52,7 @@ QString DroppedPartsListFile(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         const QString file = url.toLocalFile();
-        if (!file.isEmpty() && file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        if (!file.isEmpty() && IsPartsListName(file)) {
             return file;
         }
     }
@@ -51,7 +68,8 @@ QString TPartsListReviewer::ChooseFile() const {
     dialog.setObjectName(QStringLiteral("dialogOpenPartsList"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Parts lists (*.csv)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QStringLiteral("Parts lists (%1)").arg(PartsListPatterns().join(u' ')),
+                           QStringLiteral("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -70,7 +88,8 @@ TReviewWindow* TPartsListReviewer::Review(const QString& file,
                         .arg(missing.join(QStringLiteral(", "))));
         return nullptr;
     }
-    const auto list = ReadPartsListFile(QFileInfo(file).filesystemAbsoluteFilePath());
+    const auto list = ReadPartsListFile(QFileInfo(file).filesystemAbsoluteFilePath(), {},
+                                        CataloguePartTest(PartNumbers()));
     if (!list) {
         ShowWarning(mainWindow_, QStringLiteral("The parts list %1 cannot be checked:\n%2")
                                      .arg(QDir::toNativeSeparators(file), ToQString(list.error())));

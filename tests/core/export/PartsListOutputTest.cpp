@@ -55,7 +55,7 @@ std::vector<TPartNoRecord> Catalogue() {
 std::string ThreeLineOutput(void (*write)(std::ostream&, const TPartsListReview&)) {
     const std::vector<TPartNoRecord> catalogue = Catalogue();
     const TPartsListReview review = CheckPartsList(
-        ReadOrFail("Ref,MPN,Va\n\"C1,C2\",KRBB476K006R,\nR1,RC0603FR-0710KL,\nC3,X,5V\n"),
+        ReadOrFail("Ref,MPN,Va\n\"C1,C2\",KRBB476K006R,\nR1,RC0603FR-0710KL,\nC3,X,5W\n"),
         catalogue, Options());
     std::ostringstream out;
     write(out, review);
@@ -107,7 +107,7 @@ TEST(PartsListText, OneRowPerLineWithPartsAndReplacementsUnderIt) {
     EXPECT_NE(lines[4].find("recommended"), std::string::npos);
     EXPECT_EQ(lines[6].rfind("3     R1", 0), 0U) << lines[6];
     EXPECT_NE(lines[6].find("not in catalogue"), std::string::npos);
-    EXPECT_NE(lines[7].find("bad line: Va is not a number: \"5V\""), std::string::npos);
+    EXPECT_NE(lines[7].find("bad line: Va is not a number: \"5W\""), std::string::npos);
     EXPECT_EQ(lines[8], "3 lines: 0 recommended, 1 not recommended, 1 not in catalogue, 1 bad");
 }
 
@@ -138,7 +138,7 @@ TEST(PartsListCsv, RowsPerPartAndQuoting) {
         << rows[1];
     EXPECT_NE(rows[2].find(",replacement,KRBB476*010#,recommended,"), std::string::npos) << rows[2];
     EXPECT_EQ(rows[3].rfind("3,R1,RC0603FR-0710KL,not_in_catalogue,not in catalogue,", 0), 0U);
-    EXPECT_NE(rows[4].find(",bad_line,\"bad line: Va is not a number: \"\"5V\"\"\","),
+    EXPECT_NE(rows[4].find(",bad_line,\"bad line: Va is not a number: \"\"5W\"\"\","),
               std::string::npos)
         << rows[4];
     // every row has the header's number of fields (no field holds a comma here)
