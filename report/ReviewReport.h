@@ -26,7 +26,7 @@ namespace dorvanta {
 
 // The colour that marks a verdict, in the window and on paper: green for
 // recommended, red for a failing part, orange for a closest match or a bad
-// line, grey for a part that is not in the catalogue.
+// line, grey for a part that is not in the catalogue or not fitted.
 [[nodiscard]] QColor VerdictColour(TVerdict verdict);
 
 // What the summary page says besides the review itself.
