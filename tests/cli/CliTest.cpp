@@ -654,10 +654,10 @@ TEST(Cli, CheckWritesThePrintedReviewAsAPdf) {
         << text;
     EXPECT_EQ(Count(text, " FIT at 85 \u00B0C, MTBF "), 1U) << text;
     EXPECT_EQ(Count(text, "part numbers from column"), 1U) << text;
-    // Line 10 (C15) is not orderable: its near match with its own verdict.
-    const std::size_t line10 = text.find("Line 10");
-    ASSERT_NE(line10, std::string::npos);
-    const std::string notOrderable = text.substr(line10, text.find("Line 11", line10) - line10);
+    // Line 16 (C15) is not orderable: its near match with its own verdict.
+    const std::size_t line16 = text.find("Line 16");
+    ASSERT_NE(line16, std::string::npos);
+    const std::string notOrderable = text.substr(line16);
     EXPECT_NE(notOrderable.find("not orderable as written"), std::string::npos) << notOrderable;
     EXPECT_NE(notOrderable.find("Near match"), std::string::npos) << notOrderable;
     EXPECT_NE(notOrderable.find("KMDT107M006#0890"), std::string::npos) << notOrderable;

@@ -79,8 +79,8 @@ TEST_F(ReviewReportTest, TheSummaryPageNamesWhatWasReviewedAndCountsTheVerdicts)
     EXPECT_TRUE(summary.contains(u"part numbers from column"_s)) << summary.toStdString();
     EXPECT_TRUE(summary.contains(u" FIT at 85 °C, MTBF "_s)) << summary.toStdString();
     // Lines 2, 4, 8 and 9 are recommended, 3 and 6 fail on surge, 5 is a
-    // closest match, 7 fails on voltage, 10 is a maker's part number that is
-    // not orderable as written, 11 to 16 are other makers' parts.
+    // closest match, 7 fails on voltage, 10 to 15 are other makers' parts,
+    // 16 is a maker's part number that is not orderable as written.
     const struct {
         QString Verdict;
         QString Count;

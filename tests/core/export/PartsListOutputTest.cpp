@@ -318,10 +318,10 @@ TEST(PartsListExample, PowerSupplySample) {
     }
     EXPECT_EQ(verdicts, (std::vector<std::string>{
                             "recommended", "surge", "recommended", "closest_match", "surge",
-                            "voltage", "recommended", "recommended", "not_orderable",
+                            "voltage", "recommended", "recommended", "not_in_catalogue",
                             "not_in_catalogue", "not_in_catalogue", "not_in_catalogue",
-                            "not_in_catalogue", "not_in_catalogue", "not_in_catalogue"}));
-    const TCheckedLine& notOrderable = review.Lines.at(8);
+                            "not_in_catalogue", "not_in_catalogue", "not_orderable"}));
+    const TCheckedLine& notOrderable = review.Lines.at(14);
     EXPECT_EQ(notOrderable.PartNumber, "KMDT107K006R0890");
     ASSERT_EQ(notOrderable.NearMatches.size(), 1U);
     EXPECT_EQ(notOrderable.NearMatches[0].Message,
