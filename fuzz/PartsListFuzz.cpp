@@ -2,11 +2,13 @@
 // whichever form they take (CSV, tab-separated, UTF-16, KiCad netlist XML, an
 // .xlsx workbook; the corpus holds a seed of each);
 // a list that is read is reviewed against the built-in catalogue and written
-// as text and CSV. What comes out must keep the reader's promises: line
+// as text, CSV and JSON. What comes out must keep the reader's promises: line
 // numbers that rise, part numbers without blanks around them, circuit values
-// in range, a review with one line per list line whose counts add up.
+// in range, a review with one line per list line whose counts add up, and
+// text and CSV without a raw control character.
 // The replay test runs the committed corpus through the same entry.
 #include "core/catalogue/Catalogue.h"
+#include "core/export/PartsListJson.h"
 #include "core/export/PartsListOutput.h"
 #include "core/review/PartsList.h"
 #include "core/review/PartsListCheck.h"
@@ -66,6 +68,14 @@ void CheckReview(const dorvanta::TPartsList& list) {
     dorvanta::WriteReviewText(out, review);
     dorvanta::WriteReviewCsv(out, review);
     Require(static_cast<bool>(out));
+    // No control character of the list reaches the text or CSV raw.
+    for (const char c : out.str()) {
+        const auto u = static_cast<unsigned char>(c);
+        Require((u >= 0x20 && u != 0x7F) || c == '\n' || c == '\r');
+    }
+    std::ostringstream json;
+    dorvanta::WriteReviewJson(json, review);
+    Require(static_cast<bool>(json));
 }
 
 } // namespace

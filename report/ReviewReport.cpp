@@ -97,10 +97,12 @@ QColor VerdictColour(TVerdict verdict) {
     case TVerdict::BadLine:
         return {224, 112, 0};
     case TVerdict::NotInCatalogue:
+    case TVerdict::NotFitted:
         return {128, 128, 128};
     case TVerdict::Surge:
     case TVerdict::Voltage:
     case TVerdict::CannotEvaluate:
+    case TVerdict::NotOrderable:
         break;
     }
     return {192, 0, 0};
@@ -111,8 +113,9 @@ TReviewReport::TReviewReport(const TPartsListReview& review, TReviewReportTexts 
 }
 
 double TReviewReport::BlockHeight(const TCheckedLine& line) {
-    const std::size_t parts = line.Matches.size() + line.Replacements.size();
-    const std::size_t rows = 2 + (line.Matches.empty() ? 0 : 1) + kPartRows * parts;
+    const std::size_t parts =
+        line.Matches.size() + line.NearMatches.size() + line.Replacements.size();
+    const std::size_t rows = 2 + (parts == 0 ? 0 : 1) + kPartRows * parts;
     return 2 * kPad + kReviewRow * static_cast<double>(rows);
 }
 
@@ -209,10 +212,14 @@ void TReviewReport::PrintSummary(TReportCanvas& canvas) const {
         top += kSummaryRow;
     }
     top += kSummaryRow;
-    painter.setFont(ReportFont(10, true));
-    LineText(canvas, QRectF(0, top, width, kSummaryRow),
-             ToQString(ReviewSummaryText(review_.Summary)), Qt::AlignLeft, TOverflow::Elide);
-    top += kSummaryRow * 1.5;
+    const std::vector<std::string> summary = ReviewSummaryLines(review_.Summary);
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        painter.setFont(ReportFont(10, i == 0));
+        LineText(canvas, QRectF(0, top, width, kSummaryRow), ToQString(summary[i]), Qt::AlignLeft,
+                 TOverflow::Elide);
+        top += kSummaryRow;
+    }
+    top += kSummaryRow * 0.5;
     painter.setFont(ReportFont(10));
     constexpr double kSwatch = 3.5;
     constexpr double kCountRight = 140;
@@ -250,7 +257,7 @@ void TReviewReport::PrintLine(TReportCanvas& canvas, const TCheckedLine& line) c
              Qt::AlignLeft, TOverflow::Elide);
     top += kReviewRow;
     painter.setPen(Qt::black);
-    if (!line.Matches.empty()) {
+    if (!line.Matches.empty() || !line.NearMatches.empty() || !line.Replacements.empty()) {
         painter.setFont(ReportFont(9));
         LineText(canvas, QRectF(kIndent, top, width - kIndent, kReviewRow),
                  QStringLiteral("Application: ") + ToQString(CircuitText(line.Application)),
@@ -260,6 +267,10 @@ void TReviewReport::PrintLine(TReportCanvas& canvas, const TCheckedLine& line) c
     const int temperature = review_.Options.TemperatureIndex;
     for (const TCheckedPart& match : line.Matches) {
         PrintPart(canvas, top, width, QStringLiteral("Match"), match, temperature);
+        top += kPartRows * kReviewRow;
+    }
+    for (const TCheckedPart& near : line.NearMatches) {
+        PrintPart(canvas, top, width, QStringLiteral("Near match"), near, temperature);
         top += kPartRows * kReviewRow;
     }
     for (const TCheckedPart& replacement : line.Replacements) {

@@ -1,11 +1,12 @@
 // The printed review of a parts list: a summary page (the list, the
-// catalogue, the default application, the temperature, the counts per
-// verdict and the date), then one block per list line with its designators,
+// catalogue, the default application, the temperature, the date, the
+// summary's lines with the column read and the reliability total, and the
+// counts per verdict), then one block per list line with its designators,
 // the part number as written, the application used, the verdict marked in
 // its colour, each matched catalogue part with its figures at the chosen
-// temperature, and the replacements. A page header with the title and a
-// footer with the version and page text stand on every page. One rendering
-// path serves the printer and PDF files.
+// temperature, the near matches, and the replacements. A page header with
+// the title and a footer with the version and page text stand on every page.
+// One rendering path serves the printer and PDF files.
 #pragma once
 
 #include "core/review/PartsListCheck.h"
@@ -21,7 +22,7 @@ namespace dorvanta {
 
 // The colour that marks a verdict, in the window and on paper: green for
 // recommended, red for a failing part, orange for a closest match or a bad
-// line, grey for a part that is not in the catalogue.
+// line, grey for a part that is not in the catalogue or not fitted.
 [[nodiscard]] QColor VerdictColour(TVerdict verdict);
 
 // What the summary page says besides the review itself.

@@ -4,7 +4,8 @@
 #include "cli/options/CatalogueChoice.h"
 #include "cli/output/Output.h"
 #include "cli/output/ReportPage.h"
-#include "core/catalogue/Series.h"
+#include "core/display/VisibleText.h"
+#include "core/export/PartsListJson.h"
 #include "core/export/PartsListOutput.h"
 #include "core/review/CataloguePartTest.h"
 #include "core/review/PartsList.h"
@@ -13,8 +14,6 @@
 #include "report/ReviewReport.h"
 
 #include <QDate>
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <map>
@@ -25,8 +24,6 @@
 namespace dorvanta::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 struct TCheckCommandOptions {
     std::string List;
@@ -43,75 +40,6 @@ const std::map<std::string, int> kTemperatures = {{"-55", kTemperature55},
                                                   {"40", kTemperature40},
                                                   {"85", kTemperature85},
                                                   {"top", kTemperatureTop}};
-
-Json Optional(const std::optional<Real>& value) {
-    return value ? JsonReal(*value) : Json(nullptr);
-}
-
-Json PartJson(const TCheckedPart& part, int temperatureIndex) {
-    const TPartFigures figures = FiguresAt(part, temperatureIndex);
-    Json json{{"part_number", part.PartNumber},
-              {"series", std::string(SeriesValueName(part.Series))},
-              {"verdict", std::string(VerdictCode(part.Verdict))},
-              {"message", part.Message}};
-    if (part.DeratingNote) {
-        json["note"] = part.Message;
-    }
-    json["derating"] = Optional(figures.Derating);
-    json["app_surge"] = Optional(figures.AppSurge);
-    json["test_surge"] = Optional(figures.TestSurge);
-    json["surge_margin"] = Optional(figures.SurgeMargin);
-    json["irms"] = Optional(figures.Irms);
-    json["vrms"] = Optional(figures.Vrms);
-    json["dcl"] = Optional(figures.DCL);
-    json["failure_rate"] = Optional(figures.FailureRate);
-    json["fit"] = Optional(figures.FIT);
-    json["mtbf"] = Optional(figures.MTBF);
-    return json;
-}
-
-Json PartsJson(const std::vector<TCheckedPart>& parts, int temperatureIndex) {
-    Json json = Json::array();
-    for (const TCheckedPart& part : parts) {
-        json.push_back(PartJson(part, temperatureIndex));
-    }
-    return json;
-}
-
-// One object per list line, then the summary; written line by line.
-void WriteReviewJson(std::ostream& out, const TPartsListReview& review) {
-    const int t = review.Options.TemperatureIndex;
-    out << "{\"lines\":[";
-    bool first = true;
-    for (const TCheckedLine& line : review.Lines) {
-        const Json json{{"line", line.Line},
-                        {"designators", line.Designators},
-                        {"part_number", line.PartNumber},
-                        {"verdict", std::string(VerdictCode(line.Verdict))},
-                        {"message", line.Message},
-                        {"application",
-                         {{"rs", JsonReal(line.Application.Rs)},
-                          {"rl", JsonReal(line.Application.Rl)},
-                          {"imax", JsonReal(line.Application.Imax)},
-                          {"va", JsonReal(line.Application.Va)}}},
-                        {"matches", PartsJson(line.Matches, t)},
-                        {"replacements", PartsJson(line.Replacements, t)}};
-        out << (first ? "\n" : ",\n") << JsonText(json);
-        first = false;
-    }
-    Json counts = Json::object();
-    for (std::size_t v = 0; v < kVerdictCount; ++v) {
-        counts[std::string(VerdictCode(static_cast<TVerdict>(v)))] = review.Summary.Counts[v];
-    }
-    const TCheckSummary& s = review.Summary;
-    const Json summary{{"lines", s.Lines},
-                       {"recommended", s.Recommended},
-                       {"not_recommended", s.NotRecommended},
-                       {"not_in_catalogue", s.NotInCatalogue},
-                       {"bad", s.Bad},
-                       {"verdicts", counts}};
-    out << "\n],\"summary\":" << JsonText(summary) << "}\n";
-}
 
 void WriteReview(std::ostream& out, const TPartsListReview& review, TOutputFormat format) {
     switch (format) {
@@ -172,6 +100,9 @@ Expected<void> Check(TCheckCommandOptions options, const TCommandRun& run) {
                !written) {
         return Unexpected(options.Output + ": " + written.error());
     }
+    if (review.Summary.NothingChecked()) {
+        run.Err << "dorvanta-cli: " << VisibleText(NothingCheckedText(review.Summary)) << "\n";
+    }
     run.Status = ReviewExitStatus(review);
     return {};
 }
@@ -229,8 +160,11 @@ TCommand CheckCommand() noexcept {
             "replacements for a line that fails. --format pdf writes the printed review\n"
             "(a summary page, then one block per line) to the --output file, on the\n"
             "paper of --page-size and --landscape. Exit status: 0 when every catalogue part\n"
-            "of the list is recommended, 3 when one is not, 1 for an unreadable list or\n"
-            "output, 2 for a usage error.",
+            "of the list is recommended; 3 when a line fails (a part not recommended, a\n"
+            "maker's part number not orderable as written, a bad line); 4 when nothing was\n"
+            "checked (no part number names a catalogue entry; see --column); 1 for an\n"
+            "unreadable list or output; 2 for a usage error. A failing line outweighs\n"
+            "nothing checked.",
             Declare};
 }
 

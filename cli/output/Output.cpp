@@ -2,13 +2,11 @@
 
 #include "core/catalogue/untKonstanty.h"
 #include "core/display/FieldDisplay.h"
-#include "core/display/NumberText.h"
 #include "core/export/ResultFields.h"
 #include "core/export/ResultsCsv.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace dorvanta::cli {
@@ -195,10 +193,6 @@ void WriteListsText(std::ostream& out, const TListedValues& lists) {
 
 } // namespace
 
-std::string JsonText(const nlohmann::ordered_json& value) {
-    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 CLI::Option* AddFormatOption(CLI::App& command, TOutputFormat& target,
                              std::initializer_list<TOutputFormat> allowed) {
     std::vector<std::pair<std::string, TOutputFormat>> names;
@@ -234,12 +228,6 @@ CLI::Option* AddFormatOption(CLI::App& command, TOutputFormat& target,
 
 void WriteJsonLine(std::ostream& out, const nlohmann::ordered_json& value) {
     out << JsonText(value) << "\n";
-}
-
-nlohmann::ordered_json JsonReal(Real value) {
-    const auto narrowed = static_cast<double>(value);
-    const bool held = std::isfinite(narrowed) && (narrowed != 0 || value == 0);
-    return held ? Json(narrowed) : Json(FormatGeneral(value));
 }
 
 void WriteSearch(std::ostream& out, const TSearchListing& outcome, TOutputFormat format) {

@@ -6,6 +6,7 @@
 #include "core/catalogue/ValueLists.h"
 #include "core/engine/ResultList.h"
 #include "core/engine/Search.h"
+#include "core/export/JsonText.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -23,16 +24,9 @@ enum class TOutputFormat { Text, Csv, Json, Pdf };
 CLI::Option* AddFormatOption(CLI::App& command, TOutputFormat& target,
                              std::initializer_list<TOutputFormat> allowed);
 
-// Writes `value` as one line of JSON; texts that are not UTF-8 have their
-// bad bytes replaced.
-// The compact text of a JSON value; bytes that are not UTF-8 are replaced.
-[[nodiscard]] std::string JsonText(const nlohmann::ordered_json& value);
-
+// Writes `value` as one line of JSON (JsonText); texts that are not UTF-8
+// have their bad bytes replaced.
 void WriteJsonLine(std::ostream& out, const nlohmann::ordered_json& value);
-
-// A real as JSON: a number when a double holds it, else (too large or too
-// small for a double) a string with its text in the general number format.
-[[nodiscard]] nlohmann::ordered_json JsonReal(Real value);
 
 struct TSearchListing {
     const TCatalogueChoice& Catalogue;

@@ -217,6 +217,9 @@ Real FailureRateAt(int t, Real f, const TSeriesRules& rules) noexcept {
     }
 }
 
+// FIT (per 10^9 hours) per % per 1000 hours.
+constexpr Real kFitPerFailureRate = 10000;
+
 Real MtbfOf(Real failureRate) noexcept {
     return 100000 / failureRate / 24 / 365;
 }
@@ -320,7 +323,7 @@ void FillArrays(const TSeriesRules& rules, const TEvaluationBase& b, Real esr, T
     for (const int t : kEvaluatedTemperatures) {
         p.Vrms[t] = p.Irms[t] * esr * 0.001L; // mA × ohm = mV
         p.FailureRate[t] = FailureRateAt(t, b.FailureRate, rules);
-        p.FIT[t] = p.FailureRate[t] * 10000;
+        p.FIT[t] = p.FailureRate[t] * kFitPerFailureRate;
         p.MTBF[t] = MtbfOf(p.FailureRate[t]);
     }
     const Real d = b.Leakage;
@@ -370,6 +373,10 @@ bool EvaluateBaseValues(const TPartNoRecord& entry, const TVstupniUdaje& data, T
 }
 
 } // namespace
+
+Real MtbfOfFit(Real fit) noexcept {
+    return MtbfOf(fit / kFitPerFailureRate);
+}
 
 Real ResistanceFactor(Real u) noexcept {
     u = std::max(std::min(u, 3.0L), 0.1L);

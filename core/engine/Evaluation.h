@@ -33,6 +33,10 @@ namespace dorvanta {
 // u is limited to the range 0.1 to 3 first.
 [[nodiscard]] Real ResistanceFactor(Real u) noexcept;
 
+// The MTBF in years of a FIT (failures per 10^9 hours), by the same formula
+// as every candidate's MTBF: a list's summed FIT gives the MTBF of the whole.
+[[nodiscard]] Real MtbfOfFit(Real fit) noexcept;
+
 // Copies the entry's catalogue values into `candidate` and computes its
 // Pocitane from Resistance, Imax and Va of `data`. Fails as a whole, and
 // returns false, on an arithmetic fault (a division by zero, an invalid

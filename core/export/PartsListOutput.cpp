@@ -1,6 +1,8 @@
 #include "core/export/PartsListOutput.h"
 
+#include "core/display/FieldDisplay.h"
 #include "core/display/NumberText.h"
+#include "core/display/VisibleText.h"
 #include "core/engine/DeratingRule.h"
 #include "core/export/ResultsCsv.h"
 
@@ -80,7 +82,7 @@ namespace {
 // "KRBD227*006#  220 µF  6.3 V  case D  ESR 0.23 ohm"
 std::string PartText(const TCheckedPart& part) {
     constexpr std::array<std::size_t, 4> kWidths = {9, 7, 8, 0};
-    std::string text = Padded(part.PartNumber, 17);
+    std::string text = Padded(VisibleText(part.PartNumber), 17);
     const std::vector<std::string> values = PartValueTexts(part);
     for (std::size_t i = 0; i < values.size(); ++i) {
         text += Padded(values[i], kWidths[i]);
@@ -90,8 +92,8 @@ std::string PartText(const TCheckedPart& part) {
 
 void WritePart(std::ostream& out, std::string_view role, const TCheckedPart& part,
                int temperatureIndex) {
-    out << "      " << Padded(std::string(role), 12) << PartText(part) << "  " << part.Message
-        << "\n"
+    out << "      " << Padded(std::string(role), 12) << PartText(part) << "  "
+        << VisibleText(part.Message) << "\n"
         << "      " << std::string(12, ' ') << FiguresText(part, temperatureIndex) << "\n";
 }
 
@@ -137,7 +139,7 @@ void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
     std::string row;
     for (const std::string& field : fields) {
         row += row.empty() ? "" : ",";
-        row += CsvField(field);
+        row += CsvField(VisibleText(field));
     }
     out << row << "\r\n";
 }
@@ -222,41 +224,107 @@ TPartFigures FiguresAt(const TCheckedPart& part, int temperatureIndex) {
     return figures;
 }
 
-std::string ReviewSummaryText(const TCheckSummary& summary) {
-    return std::to_string(summary.Lines) + " lines: " + std::to_string(summary.Recommended) +
-           " recommended, " + std::to_string(summary.NotRecommended) + " not recommended, " +
-           std::to_string(summary.NotInCatalogue) + " not in catalogue, " +
-           std::to_string(summary.Bad) + " bad";
+namespace {
+
+// "column \"MPN\", lines 14 to 20"
+std::string ColumnAndTable(const TCheckSummary& summary) {
+    return "column \"" + summary.PartColumn + "\"" +
+           (summary.TableNote.empty() ? "" : ", " + summary.TableNote);
 }
 
-void WriteReviewText(std::ostream& out, const TPartsListReview& review) {
-    const int temperature = review.Options.TemperatureIndex;
-    for (const TCheckedLine& line : review.Lines) {
-        out << Padded(std::to_string(line.Line), 5) << " "
-            << Padded(Joined(line.Designators, ", "), 14) << " " << Padded(line.PartNumber, 20)
-            << " " << line.Message << "\n";
-        if (!line.Matches.empty()) {
-            out << "      " << Padded("circuit", 12) << CircuitText(line.Application) << "\n";
-        }
-        for (const TCheckedPart& match : line.Matches) {
-            WritePart(out, "catalogue", match, temperature);
-        }
-        for (const TCheckedPart& replacement : line.Replacements) {
-            WritePart(out, "replacement", replacement, temperature);
-        }
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+} // namespace
+
+std::string ReviewSummaryText(const TCheckSummary& summary) {
+    return Counted(summary.Lines, "line", "lines") + ": " + std::to_string(summary.Recommended) +
+           " recommended, " + std::to_string(summary.NotRecommended) + " not recommended, " +
+           std::to_string(summary.NotOrderable) + " not orderable, " +
+           std::to_string(summary.NotInCatalogue) + " not in catalogue, " +
+           std::to_string(summary.NotFitted) + " not fitted, " + std::to_string(summary.Bad) +
+           " bad";
+}
+
+std::string PartColumnText(const TCheckSummary& summary) {
+    return "part numbers from " + ColumnAndTable(summary) +
+           (summary.PartColumnIsLastResort ? " (no part-number column found)" : "");
+}
+
+std::string ReliabilityText(const TCheckSummary& summary) {
+    const int t = summary.TemperatureIndex;
+    const std::string at = t == kTemperatureTop ? "at the top temperature of each series"
+                                                : "at " + TemperatureText(t, tvAll);
+    std::string text =
+        Counted(summary.FitCapacitors, "Moltren capacitor", "Moltren capacitors") + ": ";
+    text += summary.MtbfYears
+                ? FieldPatternText(TField::FIT, summary.FitTotal) + " FIT " + at + ", MTBF " +
+                      FieldPatternText(TField::MTBF, *summary.MtbfYears) + " years"
+                : "no FIT to sum " + at;
+    if (summary.FitLeftOut > 0) {
+        text += "; " + std::to_string(summary.FitLeftOut) + " left out: no values " + at;
     }
-    out << ReviewSummaryText(review.Summary) << "\n";
+    if (summary.FitDoubled > 0) {
+        text += "; " + Counted(summary.FitDoubled, "doubled part number", "doubled part numbers") +
+                " counted with the worse of its catalogue entries";
+    }
+    return text;
+}
+
+std::string NothingCheckedText(const TCheckSummary& summary) {
+    return "nothing checked: no part number from " + ColumnAndTable(summary) +
+           " names a catalogue entry; --column part=NAME reads them from another column";
+}
+
+std::vector<std::string> ReviewSummaryLines(const TCheckSummary& summary) {
+    return {ReviewSummaryText(summary), PartColumnText(summary),
+            summary.NothingChecked() ? NothingCheckedText(summary) : ReliabilityText(summary)};
+}
+
+namespace {
+
+void WriteLineText(std::ostream& out, const TCheckedLine& line, int temperature) {
+    out << Padded(std::to_string(line.Line), 5) << " "
+        << Padded(VisibleText(Joined(line.Designators, ", ")), 14) << " "
+        << Padded(VisibleText(line.PartNumber), 20) << " " << VisibleText(line.Message) << "\n";
+    if (!line.Matches.empty() || !line.NearMatches.empty() || !line.Replacements.empty()) {
+        out << "      " << Padded("circuit", 12) << CircuitText(line.Application) << "\n";
+    }
+    for (const TCheckedPart& match : line.Matches) {
+        WritePart(out, "catalogue", match, temperature);
+    }
+    for (const TCheckedPart& near : line.NearMatches) {
+        WritePart(out, "near match", near, temperature);
+    }
+    for (const TCheckedPart& replacement : line.Replacements) {
+        WritePart(out, "replacement", replacement, temperature);
+    }
+}
+
+} // namespace
+
+void WriteReviewText(std::ostream& out, const TPartsListReview& review) {
+    for (const TCheckedLine& line : review.Lines) {
+        WriteLineText(out, line, review.Options.TemperatureIndex);
+    }
+    for (const std::string& text : ReviewSummaryLines(review.Summary)) {
+        out << VisibleText(text) << "\n";
+    }
 }
 
 void WriteReviewCsv(std::ostream& out, const TPartsListReview& review) {
     WriteCsvRow(out, std::vector<std::string>(kCsvColumns.begin(), kCsvColumns.end()));
     const int temperature = review.Options.TemperatureIndex;
     for (const TCheckedLine& line : review.Lines) {
-        if (line.Matches.empty()) {
+        if (line.Matches.empty() && line.NearMatches.empty()) {
             WriteCsvPart(out, line, "", nullptr, temperature);
         }
         for (const TCheckedPart& match : line.Matches) {
             WriteCsvPart(out, line, "match", &match, temperature);
+        }
+        for (const TCheckedPart& near : line.NearMatches) {
+            WriteCsvPart(out, line, "near_match", &near, temperature);
         }
         for (const TCheckedPart& replacement : line.Replacements) {
             WriteCsvPart(out, line, "replacement", &replacement, temperature);

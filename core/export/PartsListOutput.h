@@ -1,5 +1,7 @@
 // Plain outputs of a parts-list review: the figures of a part at the chosen
-// temperature, a text table for a terminal and CSV with every figure.
+// temperature, the summary's texts, a text table for a terminal and CSV with
+// every figure. Every text from the list passes VisibleText on its way into
+// the text and CSV outputs: no control character reaches them raw.
 #pragma once
 
 #include "core/review/PartsListCheck.h"
@@ -45,16 +47,38 @@ struct TPartFigures {
 // surge 45.45 A of test surge ... MTBF 1234 years".
 [[nodiscard]] std::string FiguresText(const TCheckedPart& part, int temperatureIndex);
 
-// "N lines: R recommended, F not recommended, U not in catalogue, B bad".
+// "N lines: R recommended, F not recommended, O not orderable, U not in
+// catalogue, X not fitted, B bad".
 [[nodiscard]] std::string ReviewSummaryText(const TCheckSummary& summary);
+
+// "part numbers from column \"MPN\"", then the table note when there is one
+// (", lines 14 to 20") and " (no part-number column found)" for a last
+// resort. As read from the list: not made visible.
+[[nodiscard]] std::string PartColumnText(const TCheckSummary& summary);
+
+// "12 Moltren capacitors: 1640 FIT at 85 °C, MTBF 70 years", then how many
+// were left out for want of values at the temperature and how many doubled
+// part numbers count with their worse entry. The numbers as the details
+// panel shows FIT and MTBF.
+[[nodiscard]] std::string ReliabilityText(const TCheckSummary& summary);
+
+// "nothing checked: no part number from column \"Comment\" names a
+// catalogue entry; --column part=NAME reads them from another column". As
+// read from the list: not made visible.
+[[nodiscard]] std::string NothingCheckedText(const TCheckSummary& summary);
+
+// The summary's lines: the counts, the column the part numbers came from,
+// then the reliability total, or that nothing was checked.
+[[nodiscard]] std::vector<std::string> ReviewSummaryLines(const TCheckSummary& summary);
 
 // One block per list line: the line number, designators, the part number as
 // written and the verdict, then each matched catalogue part with its
-// figures, then the replacements indented under it; the summary last.
+// figures, the near matches of a part number that is not orderable, then the
+// replacements indented under it; the summary last.
 void WriteReviewText(std::ostream& out, const TPartsListReview& review);
 
-// A header row, then one row per matched part and per replacement (a line
-// without matches gets one row with the part columns empty). Numbers in the
+// A header row, then one row per matched part, near match and replacement (a
+// line without any gets one row with the part columns empty). Numbers in the
 // general number format with ".", texts UTF-8.
 void WriteReviewCsv(std::ostream& out, const TPartsListReview& review);
 

@@ -7,6 +7,7 @@
 #include "core/record/PartNoRecord.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,33 @@ namespace dorvanta {
 // number without the ESR suffix also matches a written number that carries
 // four digits more; one with the suffix needs the same digits.
 [[nodiscard]] bool PartNumberMatches(std::string_view catalogue, std::string_view written) noexcept;
+
+// What a near match of a written number differs in.
+struct TPartNumberDifference {
+    bool Tolerance = false; // the letter after the capacitance code
+    bool Packaging = false; // the character after the rated-voltage code
+    bool Esr = false;       // the four digits after the packaging character
+};
+
+// The entries that the maker's `written` part number misses only in the
+// tolerance letter, the packaging character or the ESR suffix: the same
+// series, case, capacitance code and rated-voltage code (ignoring letter
+// case), each with what differs; in catalogue order. Meant for a number that
+// matches no entry; empty for one too short to name those codes.
+struct TNearMatch {
+    std::size_t Entry = 0; // index into the catalogue
+    TPartNumberDifference Difference;
+};
+[[nodiscard]] std::vector<TNearMatch> NearMatches(std::span<const TPartNoRecord> catalogue,
+                                                  std::string_view written);
+
+// The capacitance in µF of a written number's three-digit code ("107": 10 ×
+// 10^7 pF, 100 µF); empty when the code is not three digits.
+[[nodiscard]] std::optional<Real> CapacitanceOfCode(std::string_view written) noexcept;
+
+// The case code of a written number (its fourth character); empty when it is
+// shorter.
+[[nodiscard]] std::string CaseOfCode(std::string_view written);
 
 // The catalogue's part numbers indexed once, so that each lookup costs a few
 // hash probes rather than a walk through the catalogue. Holds indices into the

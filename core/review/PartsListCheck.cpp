@@ -34,7 +34,9 @@ constexpr std::array<TVerdictName, kVerdictCount> kVerdictNames = {{
     {"surge", "surge current above test surge"},
     {"voltage", "voltage derating below 17.5 %"},
     {"cannot_evaluate", "cannot be evaluated"},
+    {"not_orderable", "not orderable as written"},
     {"not_in_catalogue", "not in catalogue"},
+    {"not_fitted", "not fitted"},
     {"bad_line", "bad line"},
 }};
 
@@ -90,6 +92,47 @@ TCheckedPart CheckEntry(const TPartNoRecord& entry, const TVstupniUdaje& data,
         part.Info = std::move(info);
     }
     Describe(part, temperatureIndex);
+    return part;
+}
+
+// "tolerance M and ESR suffix 0890": what the catalogue's number fixes
+// where the written one differs.
+std::string DifferenceText(std::string_view catalogue, const TPartNumberDifference& difference) {
+    constexpr std::size_t kTolerance = 7;
+    constexpr std::size_t kPackaging = 11;
+    constexpr std::size_t kSuffix = 12;
+    std::vector<std::string> parts;
+    if (difference.Tolerance) {
+        parts.push_back(catalogue[kTolerance] == '*'
+                            ? std::string("a tolerance letter")
+                            : "tolerance " + std::string(1, catalogue[kTolerance]));
+    }
+    if (difference.Packaging) {
+        parts.push_back(catalogue[kPackaging] == '#'
+                            ? std::string("a packaging character")
+                            : "packaging " + std::string(1, catalogue[kPackaging]));
+    }
+    if (difference.Esr) {
+        parts.push_back(catalogue.size() > kSuffix
+                            ? "ESR suffix " + std::string(catalogue.substr(kSuffix))
+                            : std::string("no ESR suffix"));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+// A near match evaluated as any match, its message naming what differs: "the
+// catalogue has KMDT107M006#0890, tolerance M only: surge current above test
+// surge".
+TCheckedPart CheckNearMatch(const TPartNoRecord& entry, const TPartNumberDifference& difference,
+                            const TVstupniUdaje& data, int temperatureIndex) {
+    TCheckedPart part = CheckEntry(entry, data, temperatureIndex);
+    part.Message = "the catalogue has " + part.PartNumber + ", " +
+                   DifferenceText(part.PartNumber, difference) + " only: " + part.Message;
     return part;
 }
 
@@ -168,19 +211,55 @@ private:
     std::map<TReplacementKey, std::vector<TCheckedPart>> cache_;
 };
 
-bool IsMatched(const TCheckedLine& line, std::string_view partNumber) {
-    return std::any_of(line.Matches.begin(), line.Matches.end(), [&](const TCheckedPart& m) {
+bool Names(const std::vector<TCheckedPart>& parts, std::string_view partNumber) {
+    return std::any_of(parts.begin(), parts.end(), [&](const TCheckedPart& m) {
         return EqualsIgnoringCase(m.PartNumber, partNumber);
     });
 }
 
+bool IsMatched(const TCheckedLine& line, std::string_view partNumber) {
+    return Names(line.Matches, partNumber) || Names(line.NearMatches, partNumber);
+}
+
+// What a failing line's replacements are sought for.
+struct TReplaced {
+    Real Capacitance = 0;
+    std::string CaseSize; // UTF-8
+};
+
+// The first failing match, else the first near match, else the codes of the
+// written number.
+std::optional<TReplaced> ReplacedPart(const TCheckedLine& line,
+                                      std::span<const TPartNoRecord> catalogue,
+                                      const std::vector<std::size_t>& matches,
+                                      const std::vector<TNearMatch>& near,
+                                      std::string_view written) {
+    const auto of = [&catalogue](std::size_t i) {
+        return TReplaced{catalogue[i].Capacitance.value(),
+                         Windows1252ToUtf8(catalogue[i].CaseSize.view())};
+    };
+    const auto failing =
+        std::find_if(line.Matches.begin(), line.Matches.end(),
+                     [](const TCheckedPart& m) { return m.Verdict != TVerdict::Recommended; });
+    if (failing != line.Matches.end()) {
+        return of(matches[static_cast<std::size_t>(failing - line.Matches.begin())]);
+    }
+    if (!near.empty()) {
+        return of(near.front().Entry);
+    }
+    if (const auto capacitance = CapacitanceOfCode(written)) {
+        return TReplaced{*capacitance, CaseOfCode(written)};
+    }
+    return std::nullopt;
+}
+
 // Up to kMaxReplacements candidates that the line does not already name:
-// those of the entry's case first, then those of any other case.
-void AddReplacements(TCheckedLine& line, const TPartNoRecord& entry, const TVstupniUdaje& data,
+// those of the replaced part's case first, then those of any other case.
+void AddReplacements(TCheckedLine& line, const TReplaced& replaced, const TVstupniUdaje& data,
                      TReplacementFinder& finder) {
     const std::vector<TCheckedPart>& candidates =
-        finder.Candidates({data.Resistance, data.Imax, data.Va, entry.Capacitance.value()});
-    const std::string caseSize = Windows1252ToUtf8(entry.CaseSize.view());
+        finder.Candidates({data.Resistance, data.Imax, data.Va, replaced.Capacitance});
+    const std::string& caseSize = replaced.CaseSize;
     for (const bool sameCase : {true, false}) {
         for (const TCheckedPart& candidate : candidates) {
             if (line.Replacements.size() == kMaxReplacements) {
@@ -195,8 +274,15 @@ void AddReplacements(TCheckedLine& line, const TPartNoRecord& entry, const TVstu
 }
 
 // The line takes the worst verdict of its matches, and the message of the
-// first match that has it.
-void Conclude(TCheckedLine& line) {
+// first match that has it. Without a match, a maker's part number is not
+// orderable as written; any other is not in the catalogue.
+void Conclude(TCheckedLine& line, std::string_view written) {
+    if (line.Matches.empty()) {
+        line.Verdict =
+            SeriesOf(written) != tvAll ? TVerdict::NotOrderable : TVerdict::NotInCatalogue;
+        line.Message = std::string(VerdictText(line.Verdict));
+        return;
+    }
     const auto worst = std::max_element(
         line.Matches.begin(), line.Matches.end(),
         [](const TCheckedPart& a, const TCheckedPart& b) { return a.Verdict < b.Verdict; });
@@ -211,49 +297,105 @@ TCheckedLine CheckLine(const TPartsListLine& listed, std::span<const TPartNoReco
     line.Line = listed.Line;
     line.Designators = listed.Designators;
     line.PartNumber = listed.PartNumber;
+    line.Quantity = listed.Quantity;
     line.Application = LineCircuit(listed.Application, options.Defaults);
     if (!listed.Error.empty()) {
         line.Verdict = TVerdict::BadLine;
         line.Message = "bad line: " + listed.Error;
         return line;
     }
-    const std::vector<std::size_t> matches = index.Match(Utf8ToWindows1252(listed.PartNumber));
-    if (matches.empty()) {
-        line.Verdict = TVerdict::NotInCatalogue;
-        line.Message = std::string(VerdictText(line.Verdict));
-        return line;
-    }
+    const std::string written = Utf8ToWindows1252(listed.PartNumber);
     const TVstupniUdaje data = ApplicationOf(line.Application);
+    const std::vector<std::size_t> matches = index.Match(written);
     for (const std::size_t i : matches) {
         line.Matches.push_back(CheckEntry(catalogue[i], data, options.TemperatureIndex));
     }
-    Conclude(line);
-    if (line.Verdict != TVerdict::Recommended) {
-        const auto failing =
-            std::find_if(line.Matches.begin(), line.Matches.end(),
-                         [](const TCheckedPart& m) { return m.Verdict != TVerdict::Recommended; });
-        AddReplacements(
-            line, catalogue[matches[static_cast<std::size_t>(failing - line.Matches.begin())]],
-            data, finder);
+    std::vector<TNearMatch> near;
+    if (matches.empty() && SeriesOf(written) != tvAll) {
+        near = NearMatches(catalogue, written);
+        for (const TNearMatch& n : near) {
+            line.NearMatches.push_back(
+                CheckNearMatch(catalogue[n.Entry], n.Difference, data, options.TemperatureIndex));
+        }
+    }
+    Conclude(line, written);
+    if (listed.NotFitted) {
+        line.Verdict = TVerdict::NotFitted;
+        line.Message = std::string(VerdictText(line.Verdict));
+        return line;
+    }
+    if (IsFailing(line.Verdict, false)) {
+        if (const auto replaced = ReplacedPart(line, catalogue, matches, near, written)) {
+            AddReplacements(line, *replaced, data, finder);
+        }
     }
     return line;
 }
 
-TCheckSummary Summarise(const std::vector<TCheckedLine>& lines, bool closestMatchPasses) {
+// The FIT of a fitted line's catalogue part at the temperature: the higher
+// of a doubled part number's entries; empty when one of them has no value
+// there.
+std::optional<Real> LineFit(const TCheckedLine& line, int temperatureIndex) {
+    Real fit = 0;
+    for (const TCheckedPart& match : line.Matches) {
+        if (!match.Info || match.DeratingNote) {
+            return std::nullopt;
+        }
+        fit = std::max(fit, match.Info->Pocitane.FIT[static_cast<std::size_t>(temperatureIndex)]);
+    }
+    return fit;
+}
+
+void SumReliability(TCheckSummary& summary, const std::vector<TCheckedLine>& lines,
+                    int temperatureIndex) {
+    summary.TemperatureIndex = temperatureIndex;
+    for (const TCheckedLine& line : lines) {
+        if (line.Matches.empty() || line.Verdict == TVerdict::NotFitted) {
+            continue;
+        }
+        const std::optional<Real> fit = LineFit(line, temperatureIndex);
+        if (!fit) {
+            summary.FitLeftOut += line.Quantity;
+            continue;
+        }
+        summary.FitCapacitors += line.Quantity;
+        summary.FitTotal += *fit * static_cast<Real>(line.Quantity);
+        summary.FitDoubled += line.Matches.size() > 1 ? 1 : 0;
+    }
+    if (summary.FitCapacitors > 0 && summary.FitTotal > 0) {
+        summary.MtbfYears = MtbfOfFit(summary.FitTotal);
+    }
+}
+
+std::size_t& CountOf(TCheckSummary& summary, TVerdict verdict, bool closestMatchPasses) {
+    switch (verdict) {
+    case TVerdict::NotOrderable:
+        return summary.NotOrderable;
+    case TVerdict::NotInCatalogue:
+        return summary.NotInCatalogue;
+    case TVerdict::NotFitted:
+        return summary.NotFitted;
+    case TVerdict::BadLine:
+        return summary.Bad;
+    default:
+        return IsPassing(verdict, closestMatchPasses) ? summary.Recommended
+                                                      : summary.NotRecommended;
+    }
+}
+
+TCheckSummary Summarise(const std::vector<TCheckedLine>& lines, const TPartsList& list,
+                        const TCheckOptions& options) {
     TCheckSummary summary;
     summary.Lines = lines.size();
+    summary.PartColumn = list.PartColumn;
+    summary.PartColumnIsLastResort = list.PartColumnIsLastResort;
+    summary.TableNote = list.TableNote;
     for (const TCheckedLine& line : lines) {
         ++summary.Counts[static_cast<std::size_t>(line.Verdict)];
-        if (line.Verdict == TVerdict::NotInCatalogue) {
-            ++summary.NotInCatalogue;
-        } else if (line.Verdict == TVerdict::BadLine) {
-            ++summary.Bad;
-        } else if (IsPassing(line.Verdict, closestMatchPasses)) {
-            ++summary.Recommended;
-        } else {
-            ++summary.NotRecommended;
-        }
+        ++CountOf(summary, line.Verdict, options.ClosestMatchPasses);
+        summary.Checked += line.Matches.empty() ? 0 : 1;
     }
+    SumReliability(summary, lines, options.TemperatureIndex);
     return summary;
 }
 
@@ -270,6 +412,11 @@ std::string_view VerdictText(TVerdict verdict) noexcept {
 bool IsPassing(TVerdict verdict, bool closestMatchPasses) noexcept {
     return verdict == TVerdict::Recommended ||
            (closestMatchPasses && verdict == TVerdict::ClosestMatch);
+}
+
+bool IsFailing(TVerdict verdict, bool closestMatchPasses) noexcept {
+    return !IsPassing(verdict, closestMatchPasses) && verdict != TVerdict::NotInCatalogue &&
+           verdict != TVerdict::NotFitted;
 }
 
 std::string DeratingNoteText(TTypVyrobku series, int temperatureIndex) {
@@ -291,12 +438,16 @@ TPartsListReview CheckPartsList(const TPartsList& list, std::span<const TPartNoR
     for (const TPartsListLine& listed : list.Lines) {
         review.Lines.push_back(CheckLine(listed, catalogue, index, options, finder));
     }
-    review.Summary = Summarise(review.Lines, options.ClosestMatchPasses);
+    review.Summary = Summarise(review.Lines, list, options);
     return review;
 }
 
 int ReviewExitStatus(const TPartsListReview& review) noexcept {
-    return review.Summary.NotRecommended == 0 && review.Summary.Bad == 0 ? 0 : 3;
+    const TCheckSummary& s = review.Summary;
+    if (s.NotRecommended + s.NotOrderable + s.Bad > 0) {
+        return kReviewFails;
+    }
+    return s.NothingChecked() ? kReviewNothingChecked : 0;
 }
 
 } // namespace dorvanta

@@ -513,18 +513,28 @@ TEST(Cli, CheckReviewsAPartsListAndGatesOnIt) {
     const std::string circuit = " --va 5 --imax 10 --rs 0.1 --rl 0.01";
     const CliRun text = Cli("check " + sample + circuit);
     EXPECT_EQ(text.status, 3) << text.err;
-    EXPECT_NE(
-        text.out.find("14 lines: 4 recommended, 4 not recommended, 6 not in catalogue, 0 bad"),
-        std::string::npos)
+    EXPECT_EQ(text.err, "");
+    EXPECT_NE(text.out.find("15 lines: 4 recommended, 4 not recommended, 1 not orderable, 6 not "
+                            "in catalogue, 0 not fitted, 0 bad"),
+              std::string::npos)
         << text.out;
+    EXPECT_NE(text.out.find("the catalogue has KMDT107M006#0890, tolerance M only: surge current "
+                            "above test surge"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find(" FIT at 85 \u00B0C, MTBF "), std::string::npos) << text.out;
 
     const CliRun json = Cli("check " + sample + circuit + " --format json");
     EXPECT_EQ(json.status, 3);
     const auto review = nlohmann::json::parse(json.out);
-    EXPECT_EQ(review.at("lines").size(), 14U);
+    EXPECT_EQ(review.at("lines").size(), 15U);
     EXPECT_EQ(review.at("summary").at("not_in_catalogue"), 6);
+    EXPECT_EQ(review.at("summary").at("not_orderable"), 1);
+    EXPECT_GT(review.at("summary").at("fit_total").get<double>(), 0);
+    EXPECT_GT(review.at("summary").at("mtbf_years").get<double>(), 0);
     for (const auto& line : review.at("lines")) {
-        EXPECT_TRUE(line.contains("designators") && line.contains("replacements"));
+        EXPECT_TRUE(line.contains("designators") && line.contains("replacements") &&
+                    line.contains("near_matches"));
     }
 
     const std::string output = ::testing::TempDir() + "review.csv";
@@ -552,6 +562,75 @@ TEST(Cli, CheckReviewsAPartsListAndGatesOnIt) {
     }
 }
 
+// The exit status a build gate reads, one list per case: 0 when every
+// catalogue part passes, 3 when a line fails (a bad line too, and even when
+// nothing else matched), 4 when nothing was checked, with a message that
+// names the column read and the option that names another.
+TEST(Cli, CheckExitStatusGatesTheBuild) {
+    const std::string circuit = " --va 5 --imax 10 --rs 0.1 --rl 0.01";
+    const std::string nothingChecked =
+        "dorvanta-cli: nothing checked: no part number from column \".*\" names a catalogue "
+        "entry; --column part=NAME reads them from another column\n";
+    const struct {
+        std::string name;
+        std::string list;
+        std::string options;
+        int status;
+        std::string stderrPattern; // empty: nothing on stderr
+    } cases[] = {
+        {"recommended", "Ref,MPN\nC1,KELD107K006R0100\nR1,RC0603\n", "", 0, ""},
+        {"not recommended", "Ref,MPN\nC1,KELD107K006R0100\nC2,KRBB476K004R\n", "", 3, ""},
+        {"closest match", "Ref,MPN\nC1,KELB476K006R0340\n", "", 3, ""},
+        {"closest match passes", "Ref,MPN\nC1,KELB476K006R0340\n", " --closest-match", 0, ""},
+        {"not orderable", "Ref,MPN\nC1,KELD107K006R0100\nC8,KMDT107K006R0890\n", "", 3, ""},
+        {"bad line", "Ref,MPN,Va\nC1,KELD107K006R0100,\nC2,KELD107K006R0100,5V\n", "", 3, ""},
+        {"nothing checked", "Ref,MPN\nR1,RC0603\nU1,LM317\n", "", 4, nothingChecked},
+        {"bad line and nothing checked", "Ref,MPN,Va\nR1,RC0603,\nR2,RC0805,5V\n", "", 3,
+         nothingChecked},
+        {"another column named", "Ref,MPN,Order\nC1,RC0603,KELD107K006R0100\n",
+         " --column part=Order", 0, ""},
+    };
+    const std::string list = ::testing::TempDir() + "cli_gate_" + std::to_string(getpid()) + ".csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(list, std::ios::binary) << c.list;
+        const CliRun run = Cli("check '" + list + "'" + circuit + c.options);
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        if (c.stderrPattern.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_TRUE(std::regex_match(run.err, std::regex(c.stderrPattern))) << run.err;
+        }
+        // the summary says so too, in every format
+        if (c.status == 4) {
+            EXPECT_NE(run.out.find("nothing checked: "), std::string::npos) << run.out;
+            const CliRun json = Cli("check '" + list + "'" + circuit + " --format json");
+            EXPECT_EQ(json.status, 4);
+            EXPECT_EQ(nlohmann::json::parse(json.out).at("summary").at("nothing_checked"), true);
+        }
+    }
+    std::remove(list.c_str());
+}
+
+// No raw control character reaches the terminal from a list's cells.
+TEST(Cli, CheckWritesControlCharactersOut) {
+    const std::string list =
+        ::testing::TempDir() + "cli_controls_" + std::to_string(getpid()) + ".csv";
+    std::ofstream(list, std::ios::binary)
+        << "Ref,MPN\nC1\x1B[2J,KELD107K006R0100\x07\nC2,KELD107K006R0100\n";
+    const std::string circuit = " --va 5 --imax 10 --rs 0.1 --rl 0.01";
+    for (const std::string format : {"text", "csv"}) {
+        SCOPED_TRACE(format);
+        const CliRun run = Cli("check '" + list + "'" + circuit + " --format " + format);
+        EXPECT_EQ(std::count_if(run.out.begin(), run.out.end(),
+                                [](char c) { return c == '\x1B' || c == '\x07'; }),
+                  0)
+            << run.out;
+        EXPECT_NE(run.out.find("\\x"), std::string::npos) << run.out;
+    }
+    std::remove(list.c_str());
+}
+
 // The printed review: a summary page and a block per line in the PDF file,
 // the same exit status as the other formats, the paper of --page-size and
 // --landscape, and no PDF without a file to write it to.
@@ -566,11 +645,22 @@ TEST(Cli, CheckWritesThePrintedReviewAsAPdf) {
     EXPECT_EQ(run.status, 3) << run.err;
     EXPECT_EQ(run.err, "");
     std::smatch reported;
-    ASSERT_TRUE(std::regex_match(run.out, reported, std::regex(".*: 14 lines on ([0-9]+) pages\n")))
+    ASSERT_TRUE(std::regex_match(run.out, reported, std::regex(".*: 15 lines on ([0-9]+) pages\n")))
         << run.out;
     const std::string text = PdfText(pdf);
-    EXPECT_EQ(Count(text, "14 lines: 4 recommended, 4 not recommended, 6 not in catalogue, 0 bad"),
-              1U);
+    EXPECT_EQ(Count(text, "15 lines: 4 recommended, 4 not recommended, 1 not orderable, 6 not in "
+                          "catalogue, 0 not fitted, 0 bad"),
+              1U)
+        << text;
+    EXPECT_EQ(Count(text, " FIT at 85 \u00B0C, MTBF "), 1U) << text;
+    EXPECT_EQ(Count(text, "part numbers from column"), 1U) << text;
+    // Line 16 (C15) is not orderable: its near match with its own verdict.
+    const std::size_t line16 = text.find("Line 16");
+    ASSERT_NE(line16, std::string::npos);
+    const std::string notOrderable = text.substr(line16);
+    EXPECT_NE(notOrderable.find("not orderable as written"), std::string::npos) << notOrderable;
+    EXPECT_NE(notOrderable.find("Near match"), std::string::npos) << notOrderable;
+    EXPECT_NE(notOrderable.find("KMDT107M006#0890"), std::string::npos) << notOrderable;
     EXPECT_EQ(Count(text, "Page 1 of " + std::string(reported[1])), 1U);
     EXPECT_NE(text.find("Va 5 V, Imax 10 A, Rs 0.1 ohm, Rl 0.01 ohm"), std::string::npos);
     // Line 7 (C10) fails the voltage derating; its first replacement is a KUB part.

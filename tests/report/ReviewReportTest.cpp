@@ -73,10 +73,14 @@ TEST_F(ReviewReportTest, TheSummaryPageNamesWhatWasReviewedAndCountsTheVerdicts)
         << summary.toStdString();
     EXPECT_TRUE(HasRow(summary, u"Temperature"_s, u"85 °C"_s)) << summary.toStdString();
     EXPECT_TRUE(HasRow(summary, u"Date"_s, u"2024-03-05"_s)) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(
-        u"14 lines: 4 recommended, 4 not recommended, 6 not in catalogue, 0 bad"_s));
+    EXPECT_TRUE(summary.contains(u"15 lines: 4 recommended, 4 not recommended, 1 not orderable, 6 "
+                                 u"not in catalogue, 0 not fitted, 0 bad"_s))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"part numbers from column"_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u" FIT at 85 °C, MTBF "_s)) << summary.toStdString();
     // Lines 2, 4, 8 and 9 are recommended, 3 and 6 fail on surge, 5 is a
-    // closest match, 7 fails on voltage, 10 to 15 are other makers' parts.
+    // closest match, 7 fails on voltage, 10 to 15 are other makers' parts,
+    // 16 is a maker's part number that is not orderable as written.
     const struct {
         QString Verdict;
         QString Count;
@@ -86,7 +90,9 @@ TEST_F(ReviewReportTest, TheSummaryPageNamesWhatWasReviewedAndCountsTheVerdicts)
         {u"surge current above test surge"_s, u"2"_s},
         {u"voltage derating below 17.5 %"_s, u"1"_s},
         {u"cannot be evaluated"_s, u"0"_s},
+        {u"not orderable as written"_s, u"1"_s},
         {u"not in catalogue"_s, u"6"_s},
+        {u"not fitted"_s, u"0"_s},
         {u"bad line"_s, u"0"_s},
     };
     for (const auto& c : counts) {
@@ -157,7 +163,8 @@ TEST_F(ReviewReportTest, EveryPageCarriesItsPageTextOnTheChosenPaper) {
 TEST(ReviewReport, VerdictsAreColouredByWhatTheyMean) {
     const QColor green = VerdictColour(TVerdict::Recommended);
     EXPECT_GT(green.green(), green.red());
-    for (const TVerdict failing : {TVerdict::Voltage, TVerdict::Surge, TVerdict::CannotEvaluate}) {
+    for (const TVerdict failing :
+         {TVerdict::Voltage, TVerdict::Surge, TVerdict::CannotEvaluate, TVerdict::NotOrderable}) {
         const QColor red = VerdictColour(failing);
         EXPECT_GT(red.red(), 2 * red.green());
         EXPECT_GT(red.red(), 2 * red.blue());
@@ -168,9 +175,11 @@ TEST(ReviewReport, VerdictsAreColouredByWhatTheyMean) {
         EXPECT_GT(orange.green(), orange.blue());
         EXPECT_NE(orange, VerdictColour(TVerdict::Surge));
     }
-    const QColor grey = VerdictColour(TVerdict::NotInCatalogue);
-    EXPECT_EQ(grey.red(), grey.green());
-    EXPECT_EQ(grey.green(), grey.blue());
+    for (const TVerdict neither : {TVerdict::NotInCatalogue, TVerdict::NotFitted}) {
+        const QColor grey = VerdictColour(neither);
+        EXPECT_EQ(grey.red(), grey.green());
+        EXPECT_EQ(grey.green(), grey.blue());
+    }
 }
 
 TEST(ReviewReport, ABlockGrowsByItsParts) {
@@ -182,6 +191,13 @@ TEST(ReviewReport, ABlockGrowsByItsParts) {
     const double replaced = TReviewReport::BlockHeight(line);
     EXPECT_LT(bare, matched);
     EXPECT_DOUBLE_EQ(replaced - matched, 3 * 3 * kReviewRow);
+    line.NearMatches.resize(2);
+    EXPECT_DOUBLE_EQ(TReviewReport::BlockHeight(line) - replaced, 2 * 3 * kReviewRow);
+
+    // a not-orderable line: its application row, then its near matches
+    TCheckedLine near;
+    near.NearMatches.resize(1);
+    EXPECT_DOUBLE_EQ(TReviewReport::BlockHeight(near), matched);
 }
 
 } // namespace

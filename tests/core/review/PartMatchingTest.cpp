@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dorvanta {
@@ -103,6 +105,59 @@ TEST(PartMatching, IndexAgreesWithAWalkOverTheBuiltInCatalogue) {
     }
     // each of the eight doubled part numbers is found twice, from both entries
     EXPECT_EQ(doubled, 16U);
+}
+
+// A maker's number that names no entry: the entries of the same series,
+// case, capacitance code and rated-voltage code, with what differs.
+TEST(PartMatching, NearMatchesDifferOnlyInToleranceEsrOrPackaging) {
+    const std::vector<TPartNoRecord> catalogue = {
+        Entry("KMDT107M006#0890", "T", "100", "6.3"), Entry("KMDT107M006#0500", "T", "100", "6.3"),
+        Entry("KMDT107*010#", "T", "100", "10"),      // other voltage code
+        Entry("KMDB107M006#0890", "B", "100", "6.3"), // other case
+        Entry("KMDT157M006#0890", "T", "150", "6.3"), // other capacitance code
+        Entry("KRBT107*006#", "T", "100", "6.3"),     // other series
+        Entry("KELB476*006T0340", "B", "47", "6.3"),  // a fixed packaging character
+    };
+    struct Case {
+        std::string_view written;
+        std::vector<std::size_t> entries;
+        std::vector<TPartNumberDifference> differences; // Tolerance, Packaging, Esr
+    };
+    const std::vector<Case> cases = {
+        {"KMDT107K006R0890", {0, 1}, {{true, false, false}, {true, false, true}}},
+        {"kmdt107m006r0300", {0, 1}, {{false, false, true}, {false, false, true}}},
+        {"KMDT107M006R", {0, 1}, {{false, false, true}, {false, false, true}}},
+        {"KMDT107M006", {0, 1}, {{false, true, true}, {false, true, true}}},
+        {"KELB476K006R0340", {6}, {{false, true, false}}},
+        {"KELB476K006T0340", {}, {}}, // a match, not a near match
+        {"KMDT107K016R0890", {}, {}}, // no entry of that voltage code
+        {"KMDT107", {}, {}},          // too short to name the codes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::vector<TNearMatch> near = NearMatches(catalogue, c.written);
+        ASSERT_EQ(near.size(), c.entries.size());
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            EXPECT_EQ(near[i].Entry, c.entries[i]);
+            EXPECT_EQ(near[i].Difference.Tolerance, c.differences[i].Tolerance);
+            EXPECT_EQ(near[i].Difference.Packaging, c.differences[i].Packaging);
+            EXPECT_EQ(near[i].Difference.Esr, c.differences[i].Esr);
+        }
+    }
+}
+
+TEST(PartMatching, CapacitanceAndCaseOfTheCodes) {
+    const std::vector<std::pair<std::string_view, std::optional<Real>>> cases = {
+        {"KMDT107K006R", 100},    {"KRBB476K006R", 47},   {"KRBA105K010R", 1},
+        {"KRBA104K035R", 0.1L},   {"KRBA475K010R", 4.7L}, {"KRBA1X5K010R", std::nullopt},
+        {"KRBA10", std::nullopt},
+    };
+    for (const auto& [written, capacitance] : cases) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(CapacitanceOfCode(written), capacitance);
+    }
+    EXPECT_EQ(CaseOfCode("krbb476k006r"), "B");
+    EXPECT_EQ(CaseOfCode("KRB"), "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/review/PartsListCheck.h"
 
+#include "core/catalogue/Catalogue.h"
 #include "core/engine/Evaluation.h"
 #include "tests/support/CatalogueFixture.h"
 
@@ -64,9 +65,29 @@ TPartsListLine BadLine(std::size_t number, std::string reason) {
     return line;
 }
 
+TPartsListLine NotFitted(TPartsListLine line) {
+    line.NotFitted = true;
+    return line;
+}
+
+TPartsListLine Times(std::size_t quantity, TPartsListLine line) {
+    line.Quantity = quantity;
+    return line;
+}
+
+std::vector<std::string> PartNumbers(const std::vector<TCheckedPart>& parts) {
+    std::vector<std::string> numbers;
+    numbers.reserve(parts.size());
+    for (const TCheckedPart& part : parts) {
+        numbers.push_back(part.PartNumber);
+    }
+    return numbers;
+}
+
 TPartsList List(std::vector<TPartsListLine> lines) {
     TPartsList list;
     list.Lines = std::move(lines);
+    list.PartColumn = "MPN";
     return list;
 }
 
@@ -170,11 +191,199 @@ TEST(PartsListCheck, ExitStatus) {
         {"one not recommended", {Line(2, "KELD106K035R0300"), Line(3, "KRBA106K004R")}, 3},
         {"a bad line", {Line(2, "KELD106K035R0300"), BadLine(3, "unbalanced quote")}, 3},
         {"cannot be evaluated", {Line(2, "KRBA105K010R")}, 3},
+        {"a maker's part not orderable", {Line(2, "KELD106K035R0300"), Line(3, "KRBB476K010R")}, 3},
+        {"nothing checked", {Line(2, "R1K"), Line(3, "LM317")}, 4},
+        {"a bad line outweighs nothing checked",
+         {Line(2, "R1K"), BadLine(3, "unbalanced quote")},
+         3},
+        {"only a bad line", {BadLine(2, "unbalanced quote")}, 3},
+        {"not orderable outweighs nothing checked", {Line(2, "KRBB476K010R")}, 3},
+        {"a failing part not fitted",
+         {NotFitted(Line(2, "KRBA106K004R")), Line(3, "KELD106K035R0300")},
+         0},
+        {"only a matched part not fitted", {NotFitted(Line(2, "KRBA106K004R"))}, 0},
+        {"only an unmatched part not fitted", {NotFitted(Line(2, "R1K"))}, 4},
+        {"no lines", {}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReviewExitStatus(CheckPartsList(List(c.lines), catalogue, Options())), c.status);
     }
+}
+
+// Entries of one series, case, capacitance and voltage that differ in the
+// ESR suffix or the packaging character, with their verdicts at the example
+// circuit (TestSurge = 6.3 V × 1.1 / (ESR + 0.45 ohm) against 10 A).
+std::vector<TPartNoRecord> NearMatchCatalogue() {
+    std::vector<TPartNoRecord> catalogue = {
+        Entry("KELB476*006#0100", "B", "47", "6.3", "3", "6", "100"), // 12.6 A: recommended
+        Entry("KELB476*006#0300", "B", "47", "6.3", "3", "6", "300"), // 9.24 A: closest match
+        Entry("KELB476*006#0500", "B", "47", "6.3", "3", "6", "500"), // 7.29 A: surge
+        Entry("KRBC476*006T", "C", "47", "6.3", "3", "6", "500"),     // 7.29 A: surge
+    };
+    const std::vector<TPartNoRecord> verdicts = VerdictCatalogue();
+    catalogue.insert(catalogue.end(), verdicts.begin(), verdicts.end());
+    return catalogue;
+}
+
+// A maker's part number that names no entry is not orderable as written and
+// fails the list; its near matches are evaluated each for itself, their
+// messages naming what the catalogue has instead.
+TEST(PartsListCheck, NotOrderableWithItsNearMatches) {
+    const std::vector<TPartNoRecord> catalogue = NearMatchCatalogue();
+    TLineApplication oneAmp;
+    oneAmp.Imax = 1;
+    const TPartsListReview review = CheckPartsList(List({
+                                                       Line(2, "KELB476K006R0200"),
+                                                       Line(3, "KRBC476K006R"),
+                                                       Line(4, "KMDB157K006R0500", oneAmp),
+                                                       Line(5, "KRBB476K010R"),
+                                                   }),
+                                                   catalogue, Options());
+    struct Near {
+        std::string_view partNumber;
+        TVerdict verdict;
+        std::string_view message;
+    };
+    const std::vector<std::vector<Near>> expected = {
+        {{"KELB476*006#0100", TVerdict::Recommended,
+          "the catalogue has KELB476*006#0100, ESR suffix 0100 only: recommended"},
+         {"KELB476*006#0300", TVerdict::ClosestMatch,
+          "the catalogue has KELB476*006#0300, ESR suffix 0300 only: accepted only as closest "
+          "match (surge \u2264 115 % of test surge)"},
+         {"KELB476*006#0500", TVerdict::Surge,
+          "the catalogue has KELB476*006#0500, ESR suffix 0500 only: surge current above test "
+          "surge"}},
+        {{"KRBC476*006T", TVerdict::Surge,
+          "the catalogue has KRBC476*006T, packaging T only: surge current above test surge"}},
+        {{"KMDB157M006#0500", TVerdict::Recommended,
+          "the catalogue has KMDB157M006#0500, tolerance M only: KMD/KYD derating note at "
+          "85 \u00B0C"}},
+        {}, // no entry of voltage code 010
+    };
+    ASSERT_EQ(review.Lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TCheckedLine& line = review.Lines[i];
+        SCOPED_TRACE(line.PartNumber);
+        EXPECT_EQ(line.Verdict, TVerdict::NotOrderable);
+        EXPECT_EQ(VerdictCode(line.Verdict), "not_orderable");
+        EXPECT_EQ(line.Message, "not orderable as written");
+        EXPECT_TRUE(line.Matches.empty());
+        ASSERT_EQ(line.NearMatches.size(), expected[i].size());
+        for (std::size_t n = 0; n < expected[i].size(); ++n) {
+            EXPECT_EQ(line.NearMatches[n].PartNumber, expected[i][n].partNumber);
+            EXPECT_EQ(line.NearMatches[n].Verdict, expected[i][n].verdict);
+            EXPECT_EQ(line.NearMatches[n].Message, expected[i][n].message);
+            EXPECT_TRUE(line.NearMatches[n].Info.has_value());
+        }
+    }
+    // Replacements as for any failing line, none of them a near match: the
+    // 47 µF parts recommended at 10 A, of the same case first.
+    EXPECT_TRUE(review.Lines[0].Replacements.empty());
+    EXPECT_EQ(PartNumbers(review.Lines[1].Replacements),
+              (std::vector<std::string>{"KELB476*006#0100"}));
+    // Without a near match, the replacements follow the written codes.
+    EXPECT_EQ(PartNumbers(review.Lines[3].Replacements),
+              (std::vector<std::string>{"KELB476*006#0100"}));
+    EXPECT_EQ(review.Summary.NotOrderable, 4U);
+    EXPECT_EQ(review.Summary.NotRecommended, 0U);
+    EXPECT_EQ(review.Summary.Checked, 0U);
+    EXPECT_EQ(ReviewExitStatus(review), 3);
+}
+
+// The example of the documentation: the list writes tolerance K where the
+// catalogue has the KMD part in tolerance M only, which fails the surge rule.
+TEST(PartsListCheck, NotOrderableExampleOfTheBuiltInCatalogue) {
+    const TPartsListReview review =
+        CheckPartsList(List({Line(2, "KMDT107K006R0890")}), BuiltInCatalogue(), Options());
+    const TCheckedLine& line = review.Lines.at(0);
+    EXPECT_EQ(line.Verdict, TVerdict::NotOrderable);
+    ASSERT_EQ(line.NearMatches.size(), 1U);
+    EXPECT_EQ(line.NearMatches[0].PartNumber, "KMDT107M006#0890");
+    EXPECT_EQ(line.NearMatches[0].Verdict, TVerdict::Surge);
+    EXPECT_EQ(line.NearMatches[0].Message,
+              "the catalogue has KMDT107M006#0890, tolerance M only: surge current above test "
+              "surge");
+    EXPECT_EQ(
+        PartNumbers(line.Replacements),
+        (std::vector<std::string>{"KUBC107M006#0049", "KELD107*006#0100", "KELY107*006#0130"}));
+    EXPECT_EQ(ReviewExitStatus(review), 3);
+}
+
+// A line marked not to be fitted is evaluated and shown, but neither passes
+// nor fails, gets no replacements and stays out of the reliability total.
+TEST(PartsListCheck, NotFittedIsEvaluatedButNotCounted) {
+    const std::vector<TPartNoRecord> catalogue = VerdictCatalogue();
+    const TPartsListReview review =
+        CheckPartsList(List({Line(2, "KELD106K035R0300"), NotFitted(Line(3, "KRBA106K004R")),
+                             NotFitted(Line(4, "RC0603")), NotFitted(BadLine(5, "unbalanced"))}),
+                       catalogue, Options());
+    const TCheckedLine& failing = review.Lines.at(1);
+    EXPECT_EQ(failing.Verdict, TVerdict::NotFitted);
+    EXPECT_EQ(VerdictCode(failing.Verdict), "not_fitted");
+    EXPECT_EQ(failing.Message, "not fitted");
+    ASSERT_EQ(failing.Matches.size(), 1U);
+    EXPECT_EQ(failing.Matches[0].Verdict, TVerdict::Voltage);
+    EXPECT_TRUE(failing.Replacements.empty());
+    EXPECT_EQ(review.Lines.at(2).Verdict, TVerdict::NotFitted);
+    // what cannot be read stays bad, marked or not
+    EXPECT_EQ(review.Lines.at(3).Verdict, TVerdict::BadLine);
+
+    const TCheckSummary& summary = review.Summary;
+    EXPECT_EQ(summary.NotFitted, 2U);
+    EXPECT_EQ(summary.Count(TVerdict::NotFitted), 2U);
+    EXPECT_EQ(summary.Recommended, 1U);
+    EXPECT_EQ(summary.NotRecommended, 0U);
+    EXPECT_EQ(summary.Bad, 1U);
+    EXPECT_EQ(summary.Checked, 2U);
+    EXPECT_EQ(summary.FitCapacitors, 1U);
+    EXPECT_EQ(ReviewExitStatus(review), 3);
+}
+
+// Where the part numbers were read from goes into the summary.
+TEST(PartsListCheck, SummaryNamesTheColumnAndTable) {
+    TPartsList list = List({Line(2, "R1K")});
+    list.PartColumn = "Comment";
+    list.PartColumnIsLastResort = true;
+    list.TableNote = "lines 14 to 20";
+    const TPartsListReview review = CheckPartsList(list, VerdictCatalogue(), Options());
+    EXPECT_EQ(review.Summary.PartColumn, "Comment");
+    EXPECT_TRUE(review.Summary.PartColumnIsLastResort);
+    EXPECT_EQ(review.Summary.TableNote, "lines 14 to 20");
+    EXPECT_TRUE(review.Summary.NothingChecked());
+}
+
+// The reliability total of the sample's parts at 85 °C, from the FIT that
+// the details give each (README): a quantity multiplies, a doubled part
+// number counts with its worse entry, a part without values is left out.
+TEST(PartsListCheck, ReliabilityTotal) {
+    TLineApplication twelve;
+    twelve.Va = 12;
+    const TPartsListReview review =
+        CheckPartsList(List({
+                           Times(2, Line(2, "KRBD226K035R", twelve)), // FIT 16.59
+                           Times(3, Line(3, "KRBD227K006R")),         // 1283.23 and 1331.97
+                           Line(4, "KELB106K016R0640"),               // 11.34
+                           Line(5, "KMDT107M006R0890"),               // no values at 85 °C
+                           NotFitted(Line(6, "KELD107K006R0100")),    // not fitted
+                           Line(7, "RC0603FR-0710KL"),                // not a capacitor
+                       }),
+                       BuiltInCatalogue(), Options());
+    const TCheckSummary& summary = review.Summary;
+    // 2 × 16.59 + 3 × 1331.97 + 11.34 = 4040.43
+    EXPECT_NEAR(summary.FitTotal, 4040.43L, 0.05L);
+    EXPECT_EQ(summary.FitCapacitors, 6U);
+    EXPECT_EQ(summary.FitLeftOut, 1U);
+    EXPECT_EQ(summary.FitDoubled, 1U);
+    // 10^9 h / 4040.43 / 8760 h per year
+    ASSERT_TRUE(summary.MtbfYears.has_value());
+    EXPECT_NEAR(*summary.MtbfYears, 28.253L, 0.001L);
+
+    const TPartsListReview nothing =
+        CheckPartsList(List({Line(2, "RC0603FR-0710KL")}), BuiltInCatalogue(), Options());
+    EXPECT_EQ(nothing.Summary.FitTotal, 0);
+    EXPECT_EQ(nothing.Summary.FitCapacitors, 0U);
+    EXPECT_FALSE(nothing.Summary.MtbfYears.has_value());
 }
 
 // Doubled part numbers: both entries are evaluated and the line takes the
@@ -275,15 +484,6 @@ std::vector<TPartNoRecord> ReplacementCatalogue() {
     };
 }
 
-std::vector<std::string> PartNumbers(const std::vector<TCheckedPart>& parts) {
-    std::vector<std::string> numbers;
-    numbers.reserve(parts.size());
-    for (const TCheckedPart& part : parts) {
-        numbers.push_back(part.PartNumber);
-    }
-    return numbers;
-}
-
 TEST(PartsListCheck, ReplacementsSameCaseFirstThenLowestVoltageThenLowestEsr) {
     const std::vector<TPartNoRecord> catalogue = ReplacementCatalogue();
     const TPartsListReview review = CheckPartsList(
@@ -348,12 +548,29 @@ TEST(PartsListCheck, VerdictCodesAndTexts) {
         {TVerdict::Surge, "surge"},
         {TVerdict::ClosestMatch, "closest_match"},
         {TVerdict::CannotEvaluate, "cannot_evaluate"},
+        {TVerdict::NotOrderable, "not_orderable"},
         {TVerdict::NotInCatalogue, "not_in_catalogue"},
+        {TVerdict::NotFitted, "not_fitted"},
         {TVerdict::BadLine, "bad_line"},
     };
+    ASSERT_EQ(codes.size(), kVerdictCount);
     for (const auto& [verdict, code] : codes) {
         EXPECT_EQ(VerdictCode(verdict), code);
     }
+    EXPECT_EQ(VerdictText(TVerdict::NotOrderable), "not orderable as written");
+    EXPECT_EQ(VerdictText(TVerdict::NotFitted), "not fitted");
+    // what fails the list, and what neither passes nor fails
+    for (const TVerdict verdict : {TVerdict::Surge, TVerdict::Voltage, TVerdict::CannotEvaluate,
+                                   TVerdict::NotOrderable, TVerdict::BadLine}) {
+        EXPECT_TRUE(IsFailing(verdict, true)) << VerdictCode(verdict);
+    }
+    EXPECT_TRUE(IsFailing(TVerdict::ClosestMatch, false));
+    for (const TVerdict verdict :
+         {TVerdict::Recommended, TVerdict::NotInCatalogue, TVerdict::NotFitted}) {
+        EXPECT_FALSE(IsFailing(verdict, false)) << VerdictCode(verdict);
+        EXPECT_FALSE(IsPassing(verdict, false) && verdict != TVerdict::Recommended);
+    }
+    EXPECT_FALSE(IsFailing(TVerdict::ClosestMatch, true));
     EXPECT_TRUE(IsPassing(TVerdict::Recommended, false));
     EXPECT_FALSE(IsPassing(TVerdict::ClosestMatch, false));
     EXPECT_TRUE(IsPassing(TVerdict::ClosestMatch, true));

@@ -161,11 +161,12 @@ TEST_F(Review, ADroppedListOpensARowPerLineWithItsVerdictInColour) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->parent(), Form.get());
-    EXPECT_EQ(ReviewTree()->topLevelItemCount(), 14);
+    EXPECT_EQ(ReviewTree()->topLevelItemCount(), 15);
     EXPECT_TRUE(FindIn<QLabel>(*window, "labelSummary")
                     ->text()
-                    .startsWith(QStringLiteral(
-                        "14 lines: 4 recommended, 4 not recommended, 6 not in catalogue, 0 bad")));
+                    .startsWith(QStringLiteral("15 lines: 4 recommended, 4 not recommended, 1 "
+                                               "not orderable, 6 not in catalogue, 0 not fitted, "
+                                               "0 bad")));
     const struct {
         int Line;
         QString Verdict;
@@ -177,6 +178,7 @@ TEST_F(Review, ADroppedListOpensARowPerLineWithItsVerdictInColour) {
         {6, QStringLiteral("surge current above test surge"), QColor(192, 0, 0)},
         {7, QStringLiteral("voltage derating below 17.5 %"), QColor(192, 0, 0)},
         {10, QStringLiteral("not in catalogue"), QColor(128, 128, 128)},
+        {16, QStringLiteral("not orderable as written"), QColor(192, 0, 0)},
     };
     for (const auto& row : rows) {
         QTreeWidgetItem* item = Row(row.Line);
@@ -207,7 +209,7 @@ TEST_F(Review, SortsByAnyColumnAndNumbersByTheirValue) {
     ASSERT_TRUE(Drop(kSample));
     ClickHeader(Column::kColumnLine); // already ascending: now descending
     QStringList lines = ColumnTexts(Column::kColumnLine);
-    EXPECT_EQ(lines.first(), QStringLiteral("15"));
+    EXPECT_EQ(lines.first(), QStringLiteral("16"));
     EXPECT_EQ(lines.last(), QStringLiteral("2"));
     EXPECT_LT(lines.indexOf(QStringLiteral("10")), lines.indexOf(QStringLiteral("9")));
 
@@ -381,8 +383,10 @@ TEST_F(Review, PrintsTheReviewReportThroughThePrintDialog) {
     const QStringList pages = testing_report::PdfPages(printed.readAll());
     ASSERT_EQ(pages.size(), lastPage);
     ASSERT_GT(lastPage, 1);
-    EXPECT_TRUE(pages.first().contains(
-        QStringLiteral("14 lines: 4 recommended, 4 not recommended, 6 not in catalogue, 0 bad")));
+    EXPECT_TRUE(
+        pages.first().contains(QStringLiteral("15 lines: 4 recommended, 4 not recommended, 1 "
+                                              "not orderable, 6 not in catalogue, 0 not "
+                                              "fitted, 0 bad")));
     EXPECT_TRUE(pages.first().contains(QStringLiteral("psu-parts-list.csv")));
     EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("KUBB476M006#0081")));
 }
@@ -435,7 +439,7 @@ TEST_F(Review, CtrlOAndTheInputPagesMenuOpenAList) {
     QTest::keyClick(Find<QLineEdit>("editVa"), Qt::Key_O, Qt::ControlModifier);
     Idle();
     ASSERT_NE(Window(), nullptr);
-    EXPECT_EQ(ReviewTree()->topLevelItemCount(), 14);
+    EXPECT_EQ(ReviewTree()->topLevelItemCount(), 15);
 }
 
 TEST_F(Review, EscapeClosesTheWindowAndItsControlsAreNamed) {
