@@ -33,7 +33,7 @@ constexpr int kPartKindRole = Qt::UserRole + 2;  // TPartKind
 constexpr int kPartIndexRole = Qt::UserRole + 3; // among the matches or the replacements
 constexpr int kSortRole = Qt::UserRole + 4;      // a number column's value
 
-enum TPartKind : int { kNoPart, kMatch, kReplacement };
+enum TPartKind : int { kNoPart, kMatch, kReplacement, kNearMatch };
 
 // Number columns sort by value, a missing value first; the others by their
 // text as the locale orders it.
@@ -153,12 +153,18 @@ TReviewWindow::TReviewWindow(TPartsListReview review, TReviewReportTexts texts, 
     FillTree();
 }
 
+// The counts with the temperature and the default application, then the
+// column and table read and the list's reliability total.
 void TReviewWindow::ShowSummary() {
-    labelSummary->setText(ToQString(ReviewSummaryText(review_.Summary)) +
-                          QStringLiteral(" (values at ") +
-                          ToQString(TemperatureText(review_.Options.TemperatureIndex, tvAll)) +
-                          QStringLiteral(", default application ") +
-                          ToQString(CircuitText(review_.Options.Defaults)) + QStringLiteral(")"));
+    const std::vector<std::string> lines = ReviewSummaryLines(review_.Summary);
+    QString text = ToQString(lines.front()) + QStringLiteral(" (values at ") +
+                   ToQString(TemperatureText(review_.Options.TemperatureIndex, tvAll)) +
+                   QStringLiteral(", default application ") +
+                   ToQString(CircuitText(review_.Options.Defaults)) + QStringLiteral(")");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        text += QLatin1Char('\n') + ToQString(lines[i]);
+    }
+    labelSummary->setText(text);
     labelSummary->setAccessibleName(labelSummary->text());
 }
 
@@ -270,6 +276,10 @@ void TReviewWindow::FillTree() {
                 AddPartRow(*item, QStringLiteral("match"), line.Matches[m], shown, kMatch, m);
             }
         }
+        for (std::size_t n = 0; n < line.NearMatches.size(); ++n) {
+            AddPartRow(*item, QStringLiteral("near match"), line.NearMatches[n], shown, kNearMatch,
+                       n);
+        }
         for (std::size_t r = 0; r < line.Replacements.size(); ++r) {
             AddPartRow(*item, QStringLiteral("replacement"), line.Replacements[r], shown,
                        kReplacement, r);
@@ -277,11 +287,30 @@ void TReviewWindow::FillTree() {
     }
     treeviewReview->setSortingEnabled(true);
     treeviewReview->sortByColumn(kColumnLine, Qt::AscendingOrder);
+    ShowLineStates();
     for (int column = 0; column < kColumnCount; ++column) {
         treeviewReview->resizeColumnToContents(column);
     }
     treeviewReview->setColumnWidth(kColumnVerdict,
                                    std::min(treeviewReview->columnWidth(kColumnVerdict), 260));
+}
+
+// A line not fitted is greyed; a line whose part number is not orderable as
+// written shows its near matches under it.
+void TReviewWindow::ShowLineStates() {
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < treeviewReview->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = treeviewReview->topLevelItem(row);
+        const auto line = item->data(kColumnLine, kLineIndexRole).toULongLong();
+        const TVerdict verdict = review_.Lines[line].Verdict;
+        if (verdict == TVerdict::NotFitted) {
+            for (int column = 0; column < kColumnCount; ++column) {
+                item->setForeground(column, grey);
+            }
+        } else if (verdict == TVerdict::NotOrderable) {
+            item->setExpanded(true);
+        }
+    }
 }
 
 const TCheckedPart* TReviewWindow::RowPart(const QTreeWidgetItem& item) const {
@@ -294,6 +323,7 @@ const TCheckedPart* TReviewWindow::RowPart(const QTreeWidgetItem& item) const {
     const TCheckedLine& checked = review_.Lines[line];
     const std::vector<TCheckedPart>* parts = kind == kMatch         ? &checked.Matches
                                              : kind == kReplacement ? &checked.Replacements
+                                             : kind == kNearMatch   ? &checked.NearMatches
                                                                     : nullptr;
     return parts != nullptr && index < parts->size() ? &(*parts)[index] : nullptr;
 }
