@@ -195,14 +195,28 @@ TEST_F(Review, ADroppedListOpensARowPerLineWithItsVerdictInColour) {
     EXPECT_EQ(window->Review().Lines.front().Application.Va, 12);
 }
 
-TEST_F(Review, OnlyLocalCsvFilesAreTaken) {
-    EXPECT_FALSE(Drop(Directory.filePath(QStringLiteral("notes.txt"))));
+// Parts lists come as .csv, .tsv, .txt (a spreadsheet's tab-separated or
+// Unicode text), .xml (a KiCad netlist) and .xlsx; other files and remote
+// ones are not taken.
+TEST_F(Review, OnlyLocalPartsListFilesAreTaken) {
+    EXPECT_FALSE(Drop(Directory.filePath(QStringLiteral("notes.pdf"))));
+    EXPECT_FALSE(Drop(Directory.filePath(QStringLiteral("board.kicad_sch"))));
     QMimeData remote;
     remote.setUrls({QUrl(QStringLiteral("https://example.com/list.csv"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &enter);
     EXPECT_FALSE(enter.isAccepted());
     EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(Review, ADroppedNetlistOrWorkbookIsReviewed) {
+    for (const char* name : {"kicad-netlist.xml", "workbook.xlsx"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Drop(QStringLiteral(DORVANTA_SOURCE_DIR) +
+                         QStringLiteral("/tests/core/review/samples/") + QLatin1String(name)));
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->Review().Lines.size(), 3U); // the latest window
+    }
 }
 
 TEST_F(Review, SortsByAnyColumnAndNumbersByTheirValue) {
