@@ -654,13 +654,22 @@ TEST(Cli, CheckWritesThePrintedReviewAsAPdf) {
         << text;
     EXPECT_EQ(Count(text, " FIT at 85 \u00B0C, MTBF "), 1U) << text;
     EXPECT_EQ(Count(text, "part numbers from column"), 1U) << text;
+    EXPECT_EQ(Count(text, "1 Moltren capacitor left out of the total: no values at 85 \u00B0C"), 1U)
+        << text;
+    EXPECT_EQ(Count(text, "1 doubled part number counted with the worse of its catalogue entries"),
+              1U)
+        << text;
     // Line 16 (C15) is not orderable: its near match with its own verdict.
     const std::size_t line16 = text.find("Line 16");
     ASSERT_NE(line16, std::string::npos);
     const std::string notOrderable = text.substr(line16);
     EXPECT_NE(notOrderable.find("not orderable as written"), std::string::npos) << notOrderable;
     EXPECT_NE(notOrderable.find("Near match"), std::string::npos) << notOrderable;
-    EXPECT_NE(notOrderable.find("KMDT107M006#0890"), std::string::npos) << notOrderable;
+    EXPECT_NE(
+        notOrderable.find("the catalogue has KMDT107M006#0890, tolerance M only: surge current "
+                          "above test surge"),
+        std::string::npos)
+        << notOrderable;
     EXPECT_EQ(Count(text, "Page 1 of " + std::string(reported[1])), 1U);
     EXPECT_NE(text.find("Va 5 V, Imax 10 A, Rs 0.1 ohm, Rl 0.01 ohm"), std::string::npos);
     // Line 7 (C10) fails the voltage derating; its first replacement is a KUB part.
