@@ -59,11 +59,13 @@ QString TemperatureLine(int temperatureIndex) {
 }
 
 // The rows of a catalogue part: its number, values and verdict, then its
-// figures on two rows.
+// figures on two rows. A near match's message, which names what differs,
+// takes a row of its own under the number.
 constexpr int kPartRows = 3;
+constexpr int kNearMatchRows = kPartRows + 1;
 
 void PrintPart(TReportCanvas& canvas, double top, double width, const QString& role,
-               const TCheckedPart& part, int temperatureIndex) {
+               const TCheckedPart& part, int temperatureIndex, bool messageRow = false) {
     QPainter& painter = canvas.Painter();
     painter.setPen(Qt::black);
     painter.setFont(ReportFont(9));
@@ -76,13 +78,15 @@ void PrintPart(TReportCanvas& canvas, double top, double width, const QString& r
     painter.setFont(ReportFont(9));
     LineText(canvas, QRectF(x + kPartNumberWidth, top, kValuesWidth, kReviewRow),
              ToQString(Joined(PartValueTexts(part), "  ")), Qt::AlignLeft, TOverflow::Elide);
-    const double messageLeft = x + kPartNumberWidth + kValuesWidth;
+    const double messageLeft = messageRow ? x : x + kPartNumberWidth + kValuesWidth;
+    const double messageTop = messageRow ? top + kReviewRow : top;
     painter.setPen(VerdictColour(part.Verdict));
-    LineText(canvas, QRectF(messageLeft, top, width - messageLeft, kReviewRow),
+    LineText(canvas, QRectF(messageLeft, messageTop, width - messageLeft, kReviewRow),
              ToQString(part.Message), Qt::AlignLeft, TOverflow::Elide);
     painter.setPen(Qt::black);
     painter.setFont(ReportFont(8));
-    const QRectF figures = MmRect(canvas, QRectF(x, top + kReviewRow, width - x, 2 * kReviewRow));
+    const QRectF figures =
+        MmRect(canvas, QRectF(x, messageTop + kReviewRow, width - x, 2 * kReviewRow));
     painter.drawText(figures, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      ToQString(FiguresText(part, temperatureIndex)));
 }
@@ -113,9 +117,10 @@ TReviewReport::TReviewReport(const TPartsListReview& review, TReviewReportTexts 
 }
 
 double TReviewReport::BlockHeight(const TCheckedLine& line) {
-    const std::size_t parts =
-        line.Matches.size() + line.NearMatches.size() + line.Replacements.size();
-    const std::size_t rows = 2 + (parts == 0 ? 0 : 1) + kPartRows * parts;
+    const std::size_t parts = line.Matches.size() + line.Replacements.size();
+    const std::size_t near = line.NearMatches.size();
+    const std::size_t rows =
+        2 + (parts + near == 0 ? 0 : 1) + kPartRows * parts + kNearMatchRows * near;
     return 2 * kPad + kReviewRow * static_cast<double>(rows);
 }
 
@@ -270,8 +275,8 @@ void TReviewReport::PrintLine(TReportCanvas& canvas, const TCheckedLine& line) c
         top += kPartRows * kReviewRow;
     }
     for (const TCheckedPart& near : line.NearMatches) {
-        PrintPart(canvas, top, width, QStringLiteral("Near match"), near, temperature);
-        top += kPartRows * kReviewRow;
+        PrintPart(canvas, top, width, QStringLiteral("Near match"), near, temperature, true);
+        top += kNearMatchRows * kReviewRow;
     }
     for (const TCheckedPart& replacement : line.Replacements) {
         PrintPart(canvas, top, width, QStringLiteral("Replacement"), replacement, temperature);

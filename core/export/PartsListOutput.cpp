@@ -252,24 +252,29 @@ std::string PartColumnText(const TCheckSummary& summary) {
            (summary.PartColumnIsLastResort ? " (no part-number column found)" : "");
 }
 
-std::string ReliabilityText(const TCheckSummary& summary) {
+std::vector<std::string> ReliabilityTexts(const TCheckSummary& summary) {
     const int t = summary.TemperatureIndex;
     const std::string at = t == kTemperatureTop ? "at the top temperature of each series"
                                                 : "at " + TemperatureText(t, tvAll);
-    std::string text =
-        Counted(summary.FitCapacitors, "Moltren capacitor", "Moltren capacitors") + ": ";
-    text += summary.MtbfYears
-                ? FieldPatternText(TField::FIT, summary.FitTotal) + " FIT " + at + ", MTBF " +
-                      FieldPatternText(TField::MTBF, *summary.MtbfYears) + " years"
-                : "no FIT to sum " + at;
+    std::vector<std::string> texts{
+        Counted(summary.FitCapacitors, "Moltren capacitor", "Moltren capacitors") + ": " +
+        (summary.MtbfYears
+             ? FieldPatternText(TField::FIT, summary.FitTotal) + " FIT " + at + ", MTBF " +
+                   FieldPatternText(TField::MTBF, *summary.MtbfYears) + " years"
+             : "no FIT to sum " + at)};
     if (summary.FitLeftOut > 0) {
-        text += "; " + std::to_string(summary.FitLeftOut) + " left out: no values " + at;
+        texts.push_back(Counted(summary.FitLeftOut, "Moltren capacitor", "Moltren capacitors") +
+                        " left out of the total: no values " + at);
     }
     if (summary.FitDoubled > 0) {
-        text += "; " + Counted(summary.FitDoubled, "doubled part number", "doubled part numbers") +
-                " counted with the worse of its catalogue entries";
+        texts.push_back(Counted(summary.FitDoubled, "doubled part number", "doubled part numbers") +
+                        " counted with the worse of its catalogue entries");
     }
-    return text;
+    return texts;
+}
+
+std::string ReliabilityText(const TCheckSummary& summary) {
+    return Joined(ReliabilityTexts(summary), "; ");
 }
 
 std::string NothingCheckedText(const TCheckSummary& summary) {
@@ -278,8 +283,15 @@ std::string NothingCheckedText(const TCheckSummary& summary) {
 }
 
 std::vector<std::string> ReviewSummaryLines(const TCheckSummary& summary) {
-    return {ReviewSummaryText(summary), PartColumnText(summary),
-            summary.NothingChecked() ? NothingCheckedText(summary) : ReliabilityText(summary)};
+    std::vector<std::string> lines{ReviewSummaryText(summary), PartColumnText(summary)};
+    if (summary.NothingChecked()) {
+        lines.push_back(NothingCheckedText(summary));
+        return lines;
+    }
+    std::vector<std::string> reliability = ReliabilityTexts(summary);
+    lines.insert(lines.end(), std::make_move_iterator(reliability.begin()),
+                 std::make_move_iterator(reliability.end()));
+    return lines;
 }
 
 namespace {

@@ -56,10 +56,13 @@ struct TPartFigures {
 // resort. As read from the list: not made visible.
 [[nodiscard]] std::string PartColumnText(const TCheckSummary& summary);
 
-// "12 Moltren capacitors: 1640 FIT at 85 °C, MTBF 70 years", then how many
-// were left out for want of values at the temperature and how many doubled
-// part numbers count with their worse entry. The numbers as the details
-// panel shows FIT and MTBF.
+// "12 Moltren capacitors: 1640 FIT at 85 °C, MTBF 70 years", then, each on
+// its own, how many were left out for want of values at the temperature and
+// how many doubled part numbers count with their worse entry. The numbers as
+// the details panel shows FIT and MTBF.
+[[nodiscard]] std::vector<std::string> ReliabilityTexts(const TCheckSummary& summary);
+
+// The reliability texts on one line, joined by "; ".
 [[nodiscard]] std::string ReliabilityText(const TCheckSummary& summary);
 
 // "nothing checked: no part number from column \"Comment\" names a
@@ -68,7 +71,7 @@ struct TPartFigures {
 [[nodiscard]] std::string NothingCheckedText(const TCheckSummary& summary);
 
 // The summary's lines: the counts, the column the part numbers came from,
-// then the reliability total, or that nothing was checked.
+// then the reliability texts, or that nothing was checked.
 [[nodiscard]] std::vector<std::string> ReviewSummaryLines(const TCheckSummary& summary);
 
 // One block per list line: the line number, designators, the part number as

@@ -583,9 +583,9 @@ TEST(Cli, CheckExitStatusGatesTheBuild) {
         {"closest match", "Ref,MPN\nC1,KELB476K006R0340\n", "", 3, ""},
         {"closest match passes", "Ref,MPN\nC1,KELB476K006R0340\n", " --closest-match", 0, ""},
         {"not orderable", "Ref,MPN\nC1,KELD107K006R0100\nC8,KMDT107K006R0890\n", "", 3, ""},
-        {"bad line", "Ref,MPN,Va\nC1,KELD107K006R0100,\nC2,KELD107K006R0100,5V\n", "", 3, ""},
+        {"bad line", "Ref,MPN,Va\nC1,KELD107K006R0100,\nC2,KELD107K006R0100,5W\n", "", 3, ""},
         {"nothing checked", "Ref,MPN\nR1,RC0603\nU1,LM317\n", "", 4, nothingChecked},
-        {"bad line and nothing checked", "Ref,MPN,Va\nR1,RC0603,\nR2,RC0805,5V\n", "", 3,
+        {"bad line and nothing checked", "Ref,MPN,Va\nR1,RC0603,\nR2,RC0805,5W\n", "", 3,
          nothingChecked},
         {"another column named", "Ref,MPN,Order\nC1,RC0603,KELD107K006R0100\n",
          " --column part=Order", 0, ""},
@@ -626,7 +626,10 @@ TEST(Cli, CheckWritesControlCharactersOut) {
                                 [](char c) { return c == '\x1B' || c == '\x07'; }),
                   0)
             << run.out;
-        EXPECT_NE(run.out.find("\\x"), std::string::npos) << run.out;
+        // the reader keeps such a cell written out and makes its line bad
+        EXPECT_NE(run.out.find("U+001B"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("control character U+0007 in the part number"), std::string::npos)
+            << run.out;
     }
     std::remove(list.c_str());
 }
@@ -654,13 +657,22 @@ TEST(Cli, CheckWritesThePrintedReviewAsAPdf) {
         << text;
     EXPECT_EQ(Count(text, " FIT at 85 \u00B0C, MTBF "), 1U) << text;
     EXPECT_EQ(Count(text, "part numbers from column"), 1U) << text;
+    EXPECT_EQ(Count(text, "1 Moltren capacitor left out of the total: no values at 85 \u00B0C"), 1U)
+        << text;
+    EXPECT_EQ(Count(text, "1 doubled part number counted with the worse of its catalogue entries"),
+              1U)
+        << text;
     // Line 16 (C15) is not orderable: its near match with its own verdict.
     const std::size_t line16 = text.find("Line 16");
     ASSERT_NE(line16, std::string::npos);
     const std::string notOrderable = text.substr(line16);
     EXPECT_NE(notOrderable.find("not orderable as written"), std::string::npos) << notOrderable;
     EXPECT_NE(notOrderable.find("Near match"), std::string::npos) << notOrderable;
-    EXPECT_NE(notOrderable.find("KMDT107M006#0890"), std::string::npos) << notOrderable;
+    EXPECT_NE(
+        notOrderable.find("the catalogue has KMDT107M006#0890, tolerance M only: surge current "
+                          "above test surge"),
+        std::string::npos)
+        << notOrderable;
     EXPECT_EQ(Count(text, "Page 1 of " + std::string(reported[1])), 1U);
     EXPECT_NE(text.find("Va 5 V, Imax 10 A, Rs 0.1 ohm, Rl 0.01 ohm"), std::string::npos);
     // Line 7 (C10) fails the voltage derating; its first replacement is a KUB part.

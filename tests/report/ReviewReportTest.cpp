@@ -191,13 +191,14 @@ TEST(ReviewReport, ABlockGrowsByItsParts) {
     const double replaced = TReviewReport::BlockHeight(line);
     EXPECT_LT(bare, matched);
     EXPECT_DOUBLE_EQ(replaced - matched, 3 * 3 * kReviewRow);
+    // a near match has a row more, for the message that names what differs
     line.NearMatches.resize(2);
-    EXPECT_DOUBLE_EQ(TReviewReport::BlockHeight(line) - replaced, 2 * 3 * kReviewRow);
+    EXPECT_DOUBLE_EQ(TReviewReport::BlockHeight(line) - replaced, 2 * 4 * kReviewRow);
 
     // a not-orderable line: its application row, then its near matches
     TCheckedLine near;
     near.NearMatches.resize(1);
-    EXPECT_DOUBLE_EQ(TReviewReport::BlockHeight(near), matched);
+    EXPECT_DOUBLE_EQ(TReviewReport::BlockHeight(near) - matched, kReviewRow);
 }
 
 } // namespace

@@ -145,7 +145,10 @@ TEST(PartsListText, ColumnAndNothingChecked) {
               "catalogue entry; --column part=NAME reads them from another column");
     EXPECT_EQ(ReviewSummaryLines(summary).back(), NothingCheckedText(summary));
     summary.Checked = 1;
-    EXPECT_EQ(ReviewSummaryLines(summary).back(), ReliabilityText(summary));
+    summary.FitLeftOut = 1;
+    const std::vector<std::string> lines = ReviewSummaryLines(summary);
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[2] + "; " + lines[3], ReliabilityText(summary));
 }
 
 // FIT with two decimals and MTBF in whole years, as the details show them.
@@ -165,11 +168,12 @@ TEST(PartsListText, Reliability) {
         {1, 16.594L, 6880.4L, 0, 0, kTemperature25,
          "1 Moltren capacitor: 16.59 FIT at 25 \u00B0C, MTBF 6880 years"},
         {11, 85096.13L, 1.34L, 1, 1, kTemperature85,
-         "11 Moltren capacitors: 85096.13 FIT at 85 \u00B0C, MTBF 1 years; 1 left out: no values "
-         "at 85 \u00B0C; 1 doubled part number counted with the worse of its catalogue entries"},
+         "11 Moltren capacitors: 85096.13 FIT at 85 \u00B0C, MTBF 1 years; 1 Moltren capacitor "
+         "left out of the total: no values at 85 \u00B0C; 1 doubled part number counted with the "
+         "worse of its catalogue entries"},
         {0, 0, std::nullopt, 2, 0, kTemperatureTop,
-         "0 Moltren capacitors: no FIT to sum at the top temperature of each series; 2 left out: "
-         "no values at the top temperature of each series"},
+         "0 Moltren capacitors: no FIT to sum at the top temperature of each series; 2 Moltren "
+         "capacitors left out of the total: no values at the top temperature of each series"},
     };
     for (const Case& c : cases) {
         TCheckSummary summary;
