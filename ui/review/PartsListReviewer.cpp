@@ -29,7 +29,6 @@ void ShowWarning(QWidget* owner, const QString& text) {
     box.exec();
 }
 
-
 // The file types a parts list comes in: separated values, a KiCad netlist, a
 // workbook.
 QStringList PartsListPatterns() {
