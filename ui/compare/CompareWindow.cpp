@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +29,6 @@ namespace {
 constexpr int kRowCount = static_cast<int>(kFieldCount);
 
 const QString kBestValue = QStringLiteral("Best value of the row");
-constexpr qreal kLargestScreenShare = 0.9;
 
 TField FieldOfRow(int row) {
     return static_cast<TField>(row);
@@ -132,6 +130,7 @@ std::vector<TTypVyrobku> TCompareWindow::ShownSeries() const {
 
 void TCompareWindow::radiobutton25stupnuClick(int /*temperatureIndex*/) {
     FillTable();
+    FitToTable();
 }
 
 void TCompareWindow::FillTable() {
@@ -171,17 +170,18 @@ void TCompareWindow::FillTable() {
     labelPoznamkaDerating->setVisible(missing);
 }
 
-// The whole table in view where the screen has room for it; the user may
-// make the window smaller still.
+// The whole table in view where the screen has room for it, fitted again
+// whenever the captions change their width; the user may make the window
+// smaller still.
 void TCompareWindow::FitToTable() {
-    const QSize room = screen()->availableGeometry().size() * kLargestScreenShare;
+    const QSize room = Room();
     const int frame = 2 * tableCompare->frameWidth();
     const QSize table(tableCompare->verticalHeader()->sizeHint().width() +
                           tableCompare->horizontalHeader()->length() + frame,
                       tableCompare->horizontalHeader()->sizeHint().height() +
                           tableCompare->verticalHeader()->length() + frame);
     tableCompare->setMinimumSize(table.boundedTo(room));
-    resize(sizeHint().boundedTo(room));
+    FitToContent(sizeHint());
     tableCompare->setMinimumSize(0, 0);
 }
 

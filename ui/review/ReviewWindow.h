@@ -64,6 +64,7 @@ private:
     void CreateButtons();
     void ShowSummary();
     void FillTree();
+    void FitToTree();
     void groupboxTemperatureChosen(int temperatureIndex);
     // The catalogue part that a row stands for; none for a line without one.
     [[nodiscard]] const TCheckedPart* RowPart(const QTreeWidgetItem& item) const;
