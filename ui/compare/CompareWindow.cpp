@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <span>
+#include <utility>
 
 namespace dorvanta {
 namespace {
@@ -101,9 +102,11 @@ void TCompareWindow::CreateButtons() {
     connect(buttonClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TCompareWindow::ShowParts(TResultList parts, int temperatureIndex, bool currentNoteShown) {
+void TCompareWindow::ShowParts(TResultList parts, int temperatureIndex, bool currentNoteShown,
+                               TReportConditions conditions) {
     Parts = std::move(parts);
     CurrentNoteShown = currentNoteShown;
+    Conditions = std::move(conditions);
     Compared.clear();
     Compared.reserve(Parts.size());
     QStringList partNumbers;
@@ -212,7 +215,7 @@ void TCompareWindow::buttonSaveCsvClick() {
 
 void TCompareWindow::buttonPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
-    SayIfNotPrinted(this, PrintReport(this, Parts, CurrentNoteShown, printer),
+    SayIfNotPrinted(this, PrintReport(this, Parts, CurrentNoteShown, Conditions, printer),
                     QStringLiteral("compared parts"));
 }
 

@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -556,6 +558,15 @@ TEST_F(CompareParts, PrintPrintsTheReportOfJustTheseParts) {
     EXPECT_TRUE(pages[0].contains(kKELD157));
     EXPECT_TRUE(pages[1].contains(kKMDA336));
     EXPECT_FALSE(pages.join(QString()).contains(kKELC157)) << "a part not compared";
+    // The first page states the search the parts come from, dated today.
+    const QString first = pages[0].simplified();
+    EXPECT_TRUE(first.contains(QStringLiteral("Rs 0.1 ohm, Rl 0.01 ohm, Imax ")))
+        << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("; criterion: capacitance "))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Printed ") +
+                               QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << first.toStdString();
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("criterion")));
 }
 
 TEST_F(CompareParts, EscapeAndCloseCloseTheWindow) {
