@@ -7,8 +7,9 @@ namespace dorvanta {
 namespace {
 
 // Less than this share of the wanted width (or height) beside the main
-// window, and the window is rather cascaded over it at its full size.
-constexpr double kSmallestShareBeside = 0.5;
+// window, and the window is rather cascaded over it at its full size: a
+// window shrunk further hides most of its content behind scroll bars.
+constexpr double kSmallestShareBeside = 0.75;
 
 enum class TSide { Right, Left, Below, Above };
 

@@ -16,7 +16,7 @@ namespace dorvanta {
 // width (or height) wins, the window aligned with the main window's top (or
 // left) edge as far as the area allows. Where no side has room, the side
 // with the most room is taken and the window shrunk to it when that keeps at
-// least half of what it wants; otherwise the window is cascaded from the main
+// least three quarters of what it wants; otherwise the window is cascaded from the main
 // window's corner by `cascade` pixels (the title bar's height).
 [[nodiscard]] QRect ToolWindowGeometry(const QRect& mainFrame, const QSize& wanted,
                                        const QRect& available, int cascade);

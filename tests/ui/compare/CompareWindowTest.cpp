@@ -747,7 +747,7 @@ TEST_F(CompareParts, TheWindowOpensBesideTheMainWindowOnTheScreen) {
         QPoint Main;
     } mains[] = {
         {"top left: below it", available.topLeft()},
-        {"bottom right: left of it, narrowed",
+        {"bottom right: above it",
          available.bottomRight() - QPoint(mainSize.width(), mainSize.height()) + QPoint(1, 1)},
     };
     for (const auto& main : mains) {

@@ -1,6 +1,7 @@
 // Where a tool window opens, for screens set here: beside the main window
 // (right, then left, below, above), shrunk to the roomiest side when it
-// keeps at least half, otherwise cascaded over it; always within the area.
+// keeps at least three quarters, otherwise cascaded over it; always within
+// the area.
 #include "ui/widgets/ToolWindowPlacement.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,14 @@ const TPlacementCase kCases[] = {
      {1360, 200, 560, 400}},
     {"1000 pixels high: below the main window, shortened",
      {0, 0, 1280, 1000},
+     {0, 0, 1000, 650},
+     {700, 456},
+     {0, 650, 700, 350}},
+    {"too little room below: cascaded at full size",
+     {0, 0, 1280, 1000},
      {0, 0, 1000, 700},
      {700, 456},
-     {0, 700, 700, 300}},
+     {30, 30, 700, 456}},
     {"small screen filled by the main window: cascaded",
      {0, 0, 800, 600},
      {0, 0, 800, 600},
