@@ -18,6 +18,12 @@ namespace {
 
 class ToolWindowScreenshot : public ResultsFixture {
 protected:
+    // The main window in the screen's top left corner, as a user keeps it.
+    void MainWindowTopLeft() const {
+        Form->move(Form->screen()->availableGeometry().topLeft());
+        QTest::qWait(100);
+    }
+
     // The screen's picture with `window` and the main window in it.
     void SaveScreen(QWidget* window, const char* name) const {
         const QString folder = qEnvironmentVariable("DORVANTA_SCREENSHOT_DIR");
@@ -38,6 +44,7 @@ TEST_F(ToolWindowScreenshot, DISABLED_CompareWindowBesideTheMainWindow) {
         Tree()->expand(PartNode(other).parent());
         Tree()->selectionModel()->select(PartNode(other), QItemSelectionModel::Select);
     }
+    MainWindowTopLeft();
     Find<QAction>("actionCompareParts")->trigger();
     Idle();
     SaveScreen(Form->findChild<TCompareWindow*>(), "tool-window-compare.png");
@@ -46,6 +53,7 @@ TEST_F(ToolWindowScreenshot, DISABLED_CompareWindowBesideTheMainWindow) {
 TEST_F(ToolWindowScreenshot, DISABLED_ReviewWindowBesideTheMainWindow) {
     Circuit(QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("10"),
             QStringLiteral("5"));
+    MainWindowTopLeft();
     Form->CheckPartsList(QStringLiteral(DORVANTA_SOURCE_DIR) +
                          QStringLiteral("/docs/examples/psu-parts-list.csv"));
     Idle();
