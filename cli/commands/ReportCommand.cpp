@@ -63,12 +63,14 @@ TCommandBody Declare(CLI::App& command) {
 } // namespace
 
 TCommand ReportCommand() noexcept {
-    return {"report",
-            "Writes the printed report of the recommended parts, as the window prints it,\n"
-            "to a PDF file (A4 portrait unless --page-size or --landscape say otherwise). With "
-            "--closest-match the header carries the note that\n"
-            "the application current exceeds the test current. No display is needed.",
-            Declare};
+    return {
+        "report",
+        "Writes the printed report of the recommended parts, as the window prints it,\n"
+        "to a PDF file (A4 portrait unless --page-size or --landscape say otherwise). With "
+        "--closest-match the header carries the note that\n"
+        "the application current exceeds the test current. The first page states Rs, Rl, Imax,\n"
+        "Va, the criterion and the date (ISO 8601). No display is needed.",
+        Declare};
 }
 
 } // namespace dorvanta::cli
