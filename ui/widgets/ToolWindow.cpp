@@ -32,6 +32,9 @@ TToolWindow::TToolWindow(QWidget* mainWindow, const QString& name, const QString
 
 void TToolWindow::ShowInFront() {
     if (!isVisible()) {
+        if (!testAttribute(Qt::WA_Resized)) {
+            FitToContent(sizeHint()); // a window that was not fitted to its content
+        }
         PlaceBesideMainWindow();
     }
     show();

@@ -17,7 +17,8 @@ public:
     TToolWindow(QWidget* mainWindow, const QString& name, const QString& title);
 
     // Shows the window in front, with the keyboard; the first time beside the
-    // main window (ToolWindowGeometry), at the size it was fitted to.
+    // main window (ToolWindowGeometry), at the size it was fitted to, or at
+    // its sizeHint() where it was not.
     void ShowInFront();
 
 protected:
