@@ -48,7 +48,7 @@ void BM_Report(benchmark::State& state) {
     const TResultList list = Parts(state.range(0));
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        TquickreportDorvanta report(list, ".");
+        TquickreportDorvanta report(list, ".", TReportConditions{});
         report.CountPages();
         const auto pdf = ReportPdf(report);
         bytes = pdf ? pdf->size() : 0;

@@ -88,7 +88,7 @@ void PrintPart(TReportCanvas& canvas, double top, double width, const QString& r
     const QRectF figures =
         MmRect(canvas, QRectF(x, messageTop + kReviewRow, width - x, 2 * kReviewRow));
     painter.drawText(figures, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     ToQString(FiguresText(part, temperatureIndex)));
+                     ToQString(FiguresText(part, temperatureIndex, ShownFigurePatterns())));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/catalogue/untKonstanty.h"
 #include "core/display/FieldDisplay.h"
 #include "core/display/MakerAddresses.h"
+#include "core/display/NumberText.h"
 #include "core/display/VersionText.h"
 
 #include <QPageLayout>
@@ -34,6 +35,11 @@ constexpr double kTextGap = 0.5; // between a text and the next rule
 constexpr double kRuleWidth = 0.2;
 
 constexpr double kNoticeTop = 11.4;
+
+// The page header's lines: the title, the closest-match note, and on the
+// first page the conditions.
+constexpr double kTitleHeight = 6.6;
+constexpr double kNoteHeight = 4.25;
 
 // The failures-in-time caption: its two blanks after "10" carry the raised
 // exponent "9", set in a smaller font.
@@ -65,9 +71,44 @@ void DrawFitExponent(TReportCanvas& canvas, double left, double top) {
 
 } // namespace
 
-TquickreportDorvanta::TquickreportDorvanta(const TResultList& list, std::string decimalSeparator)
+QString CircuitConditionText(const TCircuit& circuit, const std::string& separator) {
+    const auto number = [&separator](Real value) {
+        return ToQString(FormatGeneral(value, separator));
+    };
+    return u"Rs "_s + number(circuit.Rs) + u" ohm, Rl "_s + number(circuit.Rl) + u" ohm, Imax "_s +
+           number(circuit.Imax) + u" A, Va "_s + number(circuit.Va) + u" V"_s;
+}
+
+QString CriterionText(const TVstupniUdaje& input, const std::string& separator) {
+    // A value-list entry with its unit; "all" as it is.
+    const auto entry = [](const std::string& text, const QString& unit) {
+        return text == kAll ? ToQString(text) : QString(ToQString(text) + unit);
+    };
+    if (input.ByPartNumber) {
+        const TVstupniParametry2& p = input.Parametry2;
+        const QString series =
+            p.Series == tvAll ? ToQString(kAll) : ToQString(SeriesCode(p.Series));
+        return u"part number: series "_s + series + u", case "_s + ToQString(p.CaseSize) +
+               u", capacitance "_s + entry(p.Capacitance, u" µF"_s) + u", voltage "_s +
+               entry(p.Voltage, u" V"_s);
+    }
+    const TVstupniParametry1& p = input.Parametry1;
+    const auto number = [&separator](Real value) {
+        return ToQString(FormatGeneral(value, separator));
+    };
+    const QString capacitance =
+        p.Operator == coBetween
+            ? QString(number(p.Capacitance[1]) + u" to "_s + number(p.Capacitance[2]))
+            : QString(ToQString(OperatorText(p.Operator)) + u' ' + number(p.Capacitance[1]));
+    const QString caseSize =
+        p.CaseSize == kAll ? u"all cases"_s : QString(u"case "_s + ToQString(p.CaseSize));
+    return u"capacitance "_s + capacitance + u" µF, "_s + caseSize;
+}
+
+TquickreportDorvanta::TquickreportDorvanta(const TResultList& list, std::string decimalSeparator,
+                                           TReportConditions conditions)
     : qrlabelVersion(QStringLiteral("Software ") + ToQString(VersionText(kFileVersion))),
-      separator_(std::move(decimalSeparator)) {
+      separator_(std::move(decimalSeparator)), conditions_(std::move(conditions)) {
     PartList.reserve(list.size());
     for (const TResultLine& line : list) {
         PartList.push_back({std::string(line.Text), &line});
@@ -178,7 +219,7 @@ void TquickreportDorvanta::PrintBand(TReportCanvas& canvas, const TPlacedBand& b
     painter.setBrush(Qt::NoBrush);
     switch (band.Kind) {
     case TBandKind::PageHeader:
-        qrbandPageHeaderPrint(canvas);
+        qrbandPageHeaderPrint(canvas, band.Page);
         break;
     case TBandKind::Detail:
         qrbandDetailPrint(canvas);
@@ -192,14 +233,29 @@ void TquickreportDorvanta::PrintBand(TReportCanvas& canvas, const TPlacedBand& b
     }
 }
 
-void TquickreportDorvanta::qrbandPageHeaderPrint(TReportCanvas& canvas) const {
+void TquickreportDorvanta::qrbandPageHeaderPrint(TReportCanvas& canvas, int page) const {
     QPainter& painter = canvas.Painter();
     painter.setFont(TitleFont());
-    LineText(canvas, QRectF(0, 0, PrintWidth(), 6.6), QStringLiteral("Dorvanta"), Qt::AlignHCenter);
+    LineText(canvas, QRectF(0, 0, PrintWidth(), kTitleHeight), QStringLiteral("Dorvanta"),
+             Qt::AlignHCenter);
     if (!qrlabelPoznamka.isEmpty()) {
         painter.setFont(ReportFont(10));
-        LineText(canvas, QRectF(X(27), 6.6, PrintWidth() - X(27), kReportBands.PageHeader - 6.6),
+        LineText(canvas, QRectF(X(27), kTitleHeight, PrintWidth() - X(27), kNoteHeight),
                  qrlabelPoznamka);
+    }
+    if (page == 1) {
+        // Below the note, in the band's last line: what was searched for, and
+        // when it was printed.
+        painter.setFont(ReportFont(8));
+        const QRectF line(0, kTitleHeight + kNoteHeight, PrintWidth(),
+                          kReportBands.PageHeader - kTitleHeight - kNoteHeight);
+        const QString date = u"Printed "_s + conditions_.Date;
+        const double dateWidth = painter.fontMetrics().horizontalAdvance(date) / canvas.Mm(1) + 2;
+        LineText(canvas, QRectF(line.left(), line.top(), line.width() - dateWidth, line.height()),
+                 CircuitConditionText(conditions_.Circuit, separator_) + u"; criterion: "_s +
+                     CriterionText(conditions_.Input, separator_),
+                 Qt::AlignLeft, TOverflow::Elide);
+        LineText(canvas, line, date, Qt::AlignRight);
     }
 }
 
@@ -249,7 +305,7 @@ void TquickreportDorvanta::childbandDetailPrint(TReportCanvas& canvas) const {
     LineText(canvas, QRectF(X(3.2), 1, X(92), kLine),
              QStringLiteral("Failure Rate ... 1/MTBF, %/1000 hrs"));
     LineText(canvas, QRectF(X(95.3), 1, width - X(95.3), kLine),
-             QStringLiteral("MTBF ... Mean Time Between Failures in hours"));
+             QStringLiteral("MTBF ... Mean Time Between Failures in years"));
     LineText(canvas, QRectF(X(14.6), 1 + kLine, width - X(14.6), kLine),
              QStringLiteral("FIT ... (1 / MTBF) * 1 000 000 000"));
     BoxText(canvas, QRectF(0, kNoticeTop, width, kReportBands.Child - kNoticeTop),

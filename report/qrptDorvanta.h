@@ -2,10 +2,13 @@
 // its catalogue data and its computed values at every temperature, the notes
 // and the notice once after the last part, and on every page a header with
 // the title and a footer with the issuer, contact, version and page text.
+// The first page's header states the conditions of the search (circuit,
+// criterion) and the date, so that a printout can be checked.
 // One rendering path serves the printer and PDF files.
 #pragma once
 
 #include "core/catalogue/Series.h"
+#include "core/engine/ApplicationData.h"
 #include "core/engine/PartNoInfo.h"
 #include "core/engine/ResultList.h"
 #include "report/PagedReport.h"
@@ -46,8 +49,23 @@ struct TPartBlock {
     std::array<TPartBlockRow, kPartBlockRows> Rows;
 };
 
-// The bands, in millimetres; the page is the paged report's.
-inline constexpr TBandHeights kReportBands = {10.85, 125.41, 24.61, 11.38};
+// The bands, in millimetres; the page is the paged report's. Two part blocks
+// stand on a page: 14.6 + 2 x 125.41 + 11.38 = 276.8 of the 277 printed.
+inline constexpr TBandHeights kReportBands = {14.6, 125.41, 24.61, 11.38};
+
+// The conditions of the search whose parts the report prints.
+struct TReportConditions {
+    TCircuit Circuit;
+    TVstupniUdaje Input; // its criterion
+    QString Date;        // the day of the printout, as the reader writes dates
+};
+
+// "Rs 0.1 ohm, Rl 0.01 ohm, Imax 10 A, Va 5 V"
+[[nodiscard]] QString CircuitConditionText(const TCircuit& circuit, const std::string& separator);
+
+// "capacitance > 47 µF, case D", "capacitance 10 to 47 µF, all cases" or
+// "part number: series KEL, case B, capacitance 47 µF, voltage all".
+[[nodiscard]] QString CriterionText(const TVstupniUdaje& input, const std::string& separator);
 
 // The note under the title while the results page shows the closest-match note.
 inline constexpr char16_t kCurrentNote[] =
@@ -55,9 +73,10 @@ inline constexpr char16_t kCurrentNote[] =
 
 class TquickreportDorvanta : public TPagedReport {
 public:
-    // Copies the lines of `list`, each with its candidate; numbers are
-    // written with `decimalSeparator`.
-    TquickreportDorvanta(const TResultList& list, std::string decimalSeparator);
+    // Copies the lines of `list`, each with its candidate, found under
+    // `conditions`; numbers are written with `decimalSeparator`.
+    TquickreportDorvanta(const TResultList& list, std::string decimalSeparator,
+                         TReportConditions conditions);
 
     // The lines to print and the index of the next one; 0 after every
     // complete pass.
@@ -80,7 +99,7 @@ private:
     int Generate(TReportCanvas* canvas) override;
     void FillPartBlock(const TReportLine& line);
     void PrintBand(TReportCanvas& canvas, const TPlacedBand& band);
-    void qrbandPageHeaderPrint(TReportCanvas& canvas) const;
+    void qrbandPageHeaderPrint(TReportCanvas& canvas, int page) const;
     void qrbandDetailPrint(TReportCanvas& canvas) const;
     void childbandDetailPrint(TReportCanvas& canvas) const;
     void qrbandPageFooterPrint(TReportCanvas& canvas, int page) const;
@@ -90,6 +109,7 @@ private:
     [[nodiscard]] double X(double millimetres) const;
 
     std::string separator_;
+    TReportConditions conditions_;
     TPartBlock block_;
 };
 

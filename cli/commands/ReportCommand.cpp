@@ -4,8 +4,11 @@
 #include "cli/output/ReportPage.h"
 #include "report/qrptDorvanta.h"
 
+#include <QDate>
+
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace dorvanta::cli {
 
@@ -27,7 +30,12 @@ Expected<void> WriteReport(const TReportOptions& options, const TCommandRun& run
         return Unexpected("no recommended parts: no report written");
     }
     const auto application = OffscreenApplication();
-    TquickreportDorvanta report(search->Parts, ".");
+    // Dated in ISO 8601: the same on every machine, whatever its locale.
+    TReportConditions conditions{
+        {options.Search.Rs, options.Search.Rl, options.Search.Imax, options.Search.Va},
+        ApplicationData(options.Search),
+        QDate::currentDate().toString(Qt::ISODate)};
+    TquickreportDorvanta report(search->Parts, ".", std::move(conditions));
     report.SetPage(ChosenPage(options.Page));
     // As in the window, where the note stands while the closest-match
     // result is shown.
@@ -55,12 +63,14 @@ TCommandBody Declare(CLI::App& command) {
 } // namespace
 
 TCommand ReportCommand() noexcept {
-    return {"report",
-            "Writes the printed report of the recommended parts, as the window prints it,\n"
-            "to a PDF file (A4 portrait unless --page-size or --landscape say otherwise). With "
-            "--closest-match the header carries the note that\n"
-            "the application current exceeds the test current. No display is needed.",
-            Declare};
+    return {
+        "report",
+        "Writes the printed report of the recommended parts, as the window prints it,\n"
+        "to a PDF file (A4 portrait unless --page-size or --landscape say otherwise). With "
+        "--closest-match the header carries the note that\n"
+        "the application current exceeds the test current. The first page states Rs, Rl, Imax,\n"
+        "Va, the criterion and the date (ISO 8601). No display is needed.",
+        Declare};
 }
 
 } // namespace dorvanta::cli

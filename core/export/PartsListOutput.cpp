@@ -56,25 +56,41 @@ std::vector<std::string> PartValueTexts(const TCheckedPart& part) {
             "case " + info.CaseSize, "ESR " + FormatGeneral(info.ESRmax / 1000) + " ohm"};
 }
 
-std::string FiguresText(const TCheckedPart& part, int temperatureIndex) {
+TFigurePatterns ShownFigurePatterns() noexcept {
+    const auto of = [](TField field) {
+        return FieldDisplay(field).Pattern;
+    };
+    return {.Derating = of(TField::Derating),
+            .AppSurge = of(TField::AppSurge),
+            .TestSurge = of(TField::TestSurge),
+            .SurgeMargin = of(TField::Derating),
+            .Irms = of(TField::Irms),
+            .Vrms = of(TField::Vrms),
+            .DCL = of(TField::DCLtypical),
+            .FailureRate = of(TField::FailureRate),
+            .FIT = of(TField::FIT),
+            .MTBF = of(TField::MTBF)};
+}
+
+std::string FiguresText(const TCheckedPart& part, int temperatureIndex,
+                        const TFigurePatterns& patterns) {
     if (!part.Info) {
         return "no figures: the evaluation fails";
     }
     const TPartFigures f = FiguresAt(part, temperatureIndex);
-    std::string text = "derating " + Shown(f.Derating, TNumberPattern::OneDecimal) + " %, surge " +
-                       Shown(f.AppSurge, TNumberPattern::TwoDecimals) + " A of test surge " +
-                       Shown(f.TestSurge, TNumberPattern::TwoDecimals) + " A (margin " +
-                       Shown(f.SurgeMargin, TNumberPattern::OneDecimal) + " %); at " +
+    std::string text = "derating " + Shown(f.Derating, patterns.Derating) + " %, surge " +
+                       Shown(f.AppSurge, patterns.AppSurge) + " A of test surge " +
+                       Shown(f.TestSurge, patterns.TestSurge) + " A (margin " +
+                       Shown(f.SurgeMargin, patterns.SurgeMargin) + " %); at " +
                        TemperatureText(temperatureIndex, part.Series) + ": ";
     if (!f.Irms) {
         return text + "no values (KMD/KYD derating note)";
     }
-    return text + "Irms " + Shown(f.Irms, TNumberPattern::OneDecimal) + " mA, Vrms " +
-           Shown(f.Vrms, TNumberPattern::OneDecimal) + " mV, DCL " +
-           Shown(f.DCL, TNumberPattern::ThreeDecimals) + " \u00B5A, failure rate " +
-           Shown(f.FailureRate, TNumberPattern::Scientific) + " %/1000 h, FIT " +
-           Shown(f.FIT, TNumberPattern::TwoDecimals) + ", MTBF " +
-           Shown(f.MTBF, TNumberPattern::Integer) + " years";
+    return text + "Irms " + Shown(f.Irms, patterns.Irms) + " mA, Vrms " +
+           Shown(f.Vrms, patterns.Vrms) + " mV, DCL " + Shown(f.DCL, patterns.DCL) +
+           " \u00B5A, failure rate " + Shown(f.FailureRate, patterns.FailureRate) +
+           " %/1000 h, FIT " + Shown(f.FIT, patterns.FIT) + ", MTBF " +
+           Shown(f.MTBF, patterns.MTBF) + " years";
 }
 
 namespace {

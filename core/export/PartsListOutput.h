@@ -4,6 +4,7 @@
 // the text and CSV outputs: no control character reaches them raw.
 #pragma once
 
+#include "core/display/NumberText.h"
 #include "core/review/PartsListCheck.h"
 
 #include <optional>
@@ -32,6 +33,39 @@ struct TPartFigures {
 
 [[nodiscard]] TPartFigures FiguresAt(const TCheckedPart& part, int temperatureIndex);
 
+// The number pattern of each figure.
+struct TFigurePatterns {
+    TNumberPattern Derating;
+    TNumberPattern AppSurge;
+    TNumberPattern TestSurge;
+    TNumberPattern SurgeMargin;
+    TNumberPattern Irms;
+    TNumberPattern Vrms;
+    TNumberPattern DCL;
+    TNumberPattern FailureRate;
+    TNumberPattern FIT;
+    TNumberPattern MTBF;
+};
+
+// The companion's text output: a machine output, kept as it is.
+inline constexpr TFigurePatterns kOutputFigurePatterns{
+    .Derating = TNumberPattern::OneDecimal,
+    .AppSurge = TNumberPattern::TwoDecimals,
+    .TestSurge = TNumberPattern::TwoDecimals,
+    .SurgeMargin = TNumberPattern::OneDecimal,
+    .Irms = TNumberPattern::OneDecimal,
+    .Vrms = TNumberPattern::OneDecimal,
+    .DCL = TNumberPattern::ThreeDecimals,
+    .FailureRate = TNumberPattern::Scientific,
+    .FIT = TNumberPattern::TwoDecimals,
+    .MTBF = TNumberPattern::Integer,
+};
+
+// What a person reads (the review window, the printed review): each figure
+// as the details table shows its field; the surge margin, a percentage
+// without a field, as the derating.
+[[nodiscard]] TFigurePatterns ShownFigurePatterns() noexcept;
+
 // The texts one after another with `separator` between them: designators
 // "C1, C4", a part's values.
 [[nodiscard]] std::string Joined(const std::vector<std::string>& texts, std::string_view separator);
@@ -45,7 +79,8 @@ struct TPartFigures {
 
 // The figures of a part at the temperature on one line: "derating 37.0 %,
 // surge 45.45 A of test surge ... MTBF 1234 years".
-[[nodiscard]] std::string FiguresText(const TCheckedPart& part, int temperatureIndex);
+[[nodiscard]] std::string FiguresText(const TCheckedPart& part, int temperatureIndex,
+                                      const TFigurePatterns& patterns = kOutputFigurePatterns);
 
 // "N lines: R recommended, F not recommended, O not orderable, U not in
 // catalogue, X not fitted, B bad".

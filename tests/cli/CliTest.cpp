@@ -411,6 +411,14 @@ TEST(Cli, ReportWritesTheSearchAsAPdfWithoutADisplay) {
     EXPECT_EQ(Count(text, "Moltren Part Number"), parts);
     EXPECT_EQ(Count(text, "of " + std::to_string(pages) + "\n"), pages);
     EXPECT_EQ(Count(text, kNote), 0U);
+    // The conditions and the ISO 8601 date, once, on the first page.
+    EXPECT_EQ(Count(text, "Rs 0.1 ohm, Rl 0.01 ohm, Imax 10 A, Va 20 V; criterion: capacitance = "
+                          "10 µF, all cases"),
+              1U)
+        << text;
+    const std::regex isoDate("Printed [0-9]{4}-[0-9]{2}-[0-9]{2}\n");
+    EXPECT_TRUE(std::regex_search(text.substr(0, text.find('\f')), isoDate)) << text;
+    EXPECT_EQ(Count(text, "Printed "), 1U);
     std::remove(pdf.c_str());
 }
 

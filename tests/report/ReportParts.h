@@ -3,12 +3,22 @@
 #pragma once
 
 #include "core/engine/ResultList.h"
+#include "report/qrptDorvanta.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
 namespace dorvanta::testing_report {
+
+// The conditions of a search by capacitance, printed on a fixed day.
+inline TReportConditions SampleConditions() {
+    TVstupniUdaje input;
+    input.Parametry1.Operator = coGreater;
+    input.Parametry1.Capacitance = {0, 47, 0};
+    input.Parametry1.CaseSize = "D";
+    return {{0.1L, 0.01L, 10, 5}, input, QStringLiteral("12/13/26")};
+}
 
 // A candidate whose values at temperature index t are base + t (Irms, Vrms,
 // MTBF in whole units; DCL and FIT in hundredths; failure rates as 1.t e-3).

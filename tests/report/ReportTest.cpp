@@ -31,7 +31,7 @@ QStringList ReportPages(TquickreportDorvanta& report) {
 }
 
 QStringList ReportPages(const TResultList& list, bool note = false) {
-    TquickreportDorvanta report(list, ".");
+    TquickreportDorvanta report(list, ".", SampleConditions());
     if (!note) {
         report.qrlabelPoznamka.clear();
     }
@@ -60,7 +60,7 @@ QString LastLine(const QString& page) {
 
 TEST(ReportTest, ThePartListIsACopyOfTheLinesSharingTheirCandidates) {
     const TResultList list = KelParts(3);
-    const TquickreportDorvanta report(list, ".");
+    const TquickreportDorvanta report(list, ".", SampleConditions());
     ASSERT_EQ(report.PartList.size(), 3U);
     for (std::size_t i = 0; i < list.size(); ++i) {
         EXPECT_EQ(report.PartList[i].Text, list[i].Text);
@@ -71,7 +71,7 @@ TEST(ReportTest, ThePartListIsACopyOfTheLinesSharingTheirCandidates) {
 
 TEST(ReportTest, NeedDataAnswersOncePerPartThenEndsThePassAndStartsOver) {
     const TResultList list = KelParts(2);
-    TquickreportDorvanta report(list, ".");
+    TquickreportDorvanta report(list, ".", SampleConditions());
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_TRUE(report.QuickRepNeedData());
         EXPECT_EQ(report.PartBlock().qrlabelPartNumberData, u"Moltren Part Number  KELA000*006#"_s);
@@ -115,12 +115,58 @@ TEST(ReportTest, ThePageTextCountsThePagesOfTheLayout) {
     }
 }
 
+// The first page states what was searched for and when it was printed, so
+// that a printout can be checked; the other pages do not repeat it, and the
+// pages hold as many part blocks as before.
+TEST(ReportTest, TheFirstPageStatesTheConditionsAndTheDate) {
+    TVstupniUdaje between;
+    between.Parametry1.Operator = coBetween;
+    between.Parametry1.Capacitance = {0, 10, 47.5L};
+    between.Parametry1.CaseSize = std::string(kAll);
+    TVstupniUdaje byPartNumber;
+    byPartNumber.ByPartNumber = true;
+    byPartNumber.Parametry2 = {tvKEL, "B", "47", std::string(kAll)};
+    const struct {
+        const char* Name;
+        TVstupniUdaje Input;
+        std::string Separator;
+        QString Criterion;
+    } cases[] = {
+        {"greater than", SampleConditions().Input, ".",
+         u"criterion: capacitance > 47 µF, case D"_s},
+        {"between, decimal comma", between, ",",
+         u"criterion: capacitance 10 to 47,5 µF, all cases"_s},
+        {"by part number", byPartNumber, ".",
+         u"criterion: part number: series KEL, case B, capacitance 47 µF, voltage all"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TResultList list = KelParts(3);
+        TReportConditions conditions = SampleConditions();
+        conditions.Input = c.Input;
+        TquickreportDorvanta report(list, c.Separator, conditions);
+        const QStringList pages = ReportPages(report);
+        ASSERT_EQ(pages.size(), 2);
+        const QString circuit = c.Separator == ","
+                                    ? u"Rs 0,1 ohm, Rl 0,01 ohm, Imax 10 A, Va 5 V"_s
+                                    : u"Rs 0.1 ohm, Rl 0.01 ohm, Imax 10 A, Va 5 V"_s;
+        // pdftotext may break the line between its two halves.
+        const QString first = pages[0].simplified();
+        EXPECT_TRUE(first.contains(circuit)) << first.toStdString();
+        EXPECT_TRUE(first.contains(c.Criterion)) << first.toStdString();
+        EXPECT_TRUE(first.contains(u"Printed 12/13/26"_s)) << first.toStdString();
+        EXPECT_FALSE(pages[1].contains(u"criterion"_s));
+        EXPECT_FALSE(pages[1].contains(u"Printed"_s));
+        EXPECT_EQ(PartBlocks({pages[0]}).size(), 2);
+    }
+}
+
 TEST(ReportTest, WithAnEvenNumberOfPartsTheNotesStandOnAPageOfTheirOwn) {
     const QStringList pages = ReportPages(KelParts(4));
     ASSERT_EQ(pages.size(), 3);
     EXPECT_FALSE(pages[2].contains(u"Moltren Part Number"_s));
     EXPECT_TRUE(pages[2].contains(u"Failure Rate ... 1/MTBF, %/1000 hrs"_s));
-    EXPECT_TRUE(pages[2].contains(u"MTBF ... Mean Time Between Failures in hours"_s));
+    EXPECT_TRUE(pages[2].contains(u"MTBF ... Mean Time Between Failures in years"_s));
     EXPECT_TRUE(pages[2].contains(u"applications."_s));
 }
 
@@ -184,7 +230,7 @@ TEST(ReportTest, APartBlockShowsEveryCaptionWithItsValue) {
 TEST(ReportTest, TheFitCaptionNamesTheTemperatureOfItsValue) {
     TResultList list;
     AddPart(list, "KELA106*006#", Candidate("A"));
-    TquickreportDorvanta report(list, ".");
+    TquickreportDorvanta report(list, ".", SampleConditions());
     ASSERT_TRUE(report.QuickRepNeedData());
     const TPartBlockRow& row = report.PartBlock().Rows[kFitRow - 1];
     EXPECT_EQ(row.RightCaption, u"Failures in Time (10  hrs) @ 25°C [FITs]"_s);
@@ -251,7 +297,7 @@ TEST(ReportTest, ADimensionIsEmptyWithoutACaseCodeAndNeverThatOfAnotherPart) {
     AddPart(list, "KELA106*006#", Candidate("A"));
     AddPart(list, "KELA107*006#", Candidate(""));
     AddPart(list, "KELA108*006#", Candidate("9"));
-    TquickreportDorvanta report(list, ".");
+    TquickreportDorvanta report(list, ".", SampleConditions());
     ASSERT_TRUE(report.QuickRepNeedData());
     EXPECT_FALSE(report.PartBlock().Rows[0].LeftValue.isEmpty());
     ASSERT_TRUE(report.QuickRepNeedData());
@@ -263,7 +309,7 @@ TEST(ReportTest, ADimensionIsEmptyWithoutACaseCodeAndNeverThatOfAnotherPart) {
 TEST(ReportTest, NumbersUseTheGivenDecimalSeparator) {
     TResultList list;
     AddPart(list, "KELA106*006#", Candidate("A"));
-    TquickreportDorvanta report(list, ",");
+    TquickreportDorvanta report(list, ",", SampleConditions());
     ASSERT_TRUE(report.QuickRepNeedData());
     EXPECT_EQ(report.PartBlock().Rows[3].LeftValue, u"6,3"_s);
     EXPECT_EQ(report.PartBlock().Rows[6].RightValue, u"1,0e-3"_s);
@@ -288,7 +334,7 @@ TEST(ReportTest, PrintingTwiceGivesTheSameReportAndLeavesTheListAlone) {
     for (const TResultLine& line : list) {
         before.push_back(CandidateInfo(line));
     }
-    TquickreportDorvanta report(list, ".");
+    TquickreportDorvanta report(list, ".", SampleConditions());
     EXPECT_EQ(report.CountPages(), 2);
     EXPECT_EQ(report.PartIndex, 0U);
     const QStringList first = ReportPages(report);
@@ -305,7 +351,7 @@ TEST(ReportTest, PrintingTwiceGivesTheSameReportAndLeavesTheListAlone) {
 
 TEST(ReportTest, OnlyTheChosenPagesAndCopiesArePrinted) {
     const TResultList list = KelParts(3);
-    TquickreportDorvanta report(list, ".");
+    TquickreportDorvanta report(list, ".", SampleConditions());
     const auto print = [&report](TPageRange range, int copies) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -352,7 +398,7 @@ TEST(ReportTest, OnEveryPaperTheFooterAndThePageTextStandInsideEveryPage) {
                                  (c.Orientation == QPageLayout::Landscape ? " landscape" : "");
         SCOPED_TRACE(name);
         const TResultList list = KelParts(c.Parts);
-        TquickreportDorvanta report(list, ".");
+        TquickreportDorvanta report(list, ".", SampleConditions());
         report.SetPage(ReportPageLayout(QPageSize(c.Paper), c.Orientation));
         const auto drawn = ReportPdf(report);
         ASSERT_TRUE(drawn);
@@ -396,7 +442,7 @@ TEST(ReportTest, OnEveryPaperTheFooterAndThePageTextStandInsideEveryPage) {
 
 TEST(ReportTest, ThePdfIsTitledAfterTheProgramAndIsA4) {
     const TResultList list = KelParts(1);
-    TquickreportDorvanta report(list, ".");
+    TquickreportDorvanta report(list, ".", SampleConditions());
     const auto pdf = ReportPdf(report);
     ASSERT_TRUE(pdf);
     const QString info = PdfInfo(*pdf);
@@ -435,7 +481,7 @@ TEST(ReportTest, NoTextRunsIntoTheNextColumn) {
         wide->Pocitane.Derating = -1234.5L;
         wide->Pocitane.FailureRate.fill(-1.5e-123L);
         AddPart(list, number, std::move(wide));
-        TquickreportDorvanta report(list, ".");
+        TquickreportDorvanta report(list, ".", SampleConditions());
         ASSERT_TRUE(report.QuickRepNeedData());
         for (const TPartBlockRow& row : report.PartBlock().Rows) {
             EXPECT_LT(width(row.LeftCaption), 65.6 - 1 - 0.5) << row.LeftCaption.toStdString();

@@ -3,10 +3,13 @@
 // and replacements of a failing line, the page texts and the paper.
 #include "report/ReviewReport.h"
 #include "core/catalogue/Catalogue.h"
+#include "core/export/PartsListOutput.h"
 #include "core/review/PartsList.h"
 #include "tests/support/PdfText.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <QRegularExpression>
 
@@ -133,6 +136,22 @@ TEST_F(ReviewReportTest, AFailingLineShowsItsVerdictFiguresAndReplacements) {
         EXPECT_TRUE(block.contains(text)) << text.toStdString() << "\n" << block.toStdString();
     }
     EXPECT_EQ(block.count(u"Replacement"_s), 3);
+}
+
+// The printed figures are rounded as the details table rounds each field
+// (typed from the details table: the test surge of KUBB476M006#0081 is
+// 13.1 A, of KELB476K006R0340 8.8 A); the companion's text output keeps its
+// own, being read by programs.
+TEST_F(ReviewReportTest, TheFiguresAreRoundedAsTheDetailsTableRoundsThem) {
+    TReviewReport report(Review, Texts());
+    const QString all = Pages(report).join(QString()).simplified();
+    EXPECT_TRUE(all.contains(u"of test surge 13.1 A"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"of test surge 8.8 A"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"of test surge 13.05 A"_s));
+    EXPECT_FALSE(all.contains(u"of test surge 8.77 A"_s));
+    std::ostringstream text;
+    WriteReviewText(text, Review);
+    EXPECT_NE(text.str().find("of test surge 13.05 A"), std::string::npos) << text.str();
 }
 
 TEST_F(ReviewReportTest, EveryPageCarriesItsPageTextOnTheChosenPaper) {

@@ -17,11 +17,11 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <span>
+#include <utility>
 
 namespace dorvanta {
 namespace {
@@ -30,7 +30,6 @@ namespace {
 constexpr int kRowCount = static_cast<int>(kFieldCount);
 
 const QString kBestValue = QStringLiteral("Best value of the row");
-constexpr qreal kLargestScreenShare = 0.9;
 
 TField FieldOfRow(int row) {
     return static_cast<TField>(row);
@@ -103,9 +102,11 @@ void TCompareWindow::CreateButtons() {
     connect(buttonClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TCompareWindow::ShowParts(TResultList parts, int temperatureIndex, bool currentNoteShown) {
+void TCompareWindow::ShowParts(TResultList parts, int temperatureIndex, bool currentNoteShown,
+                               TReportConditions conditions) {
     Parts = std::move(parts);
     CurrentNoteShown = currentNoteShown;
+    Conditions = std::move(conditions);
     Compared.clear();
     Compared.reserve(Parts.size());
     QStringList partNumbers;
@@ -132,6 +133,7 @@ std::vector<TTypVyrobku> TCompareWindow::ShownSeries() const {
 
 void TCompareWindow::radiobutton25stupnuClick(int /*temperatureIndex*/) {
     FillTable();
+    FitToTable();
 }
 
 void TCompareWindow::FillTable() {
@@ -171,17 +173,18 @@ void TCompareWindow::FillTable() {
     labelPoznamkaDerating->setVisible(missing);
 }
 
-// The whole table in view where the screen has room for it; the user may
-// make the window smaller still.
+// The whole table in view where the screen has room for it, fitted again
+// whenever the captions change their width; the user may make the window
+// smaller still.
 void TCompareWindow::FitToTable() {
-    const QSize room = screen()->availableGeometry().size() * kLargestScreenShare;
+    const QSize room = Room();
     const int frame = 2 * tableCompare->frameWidth();
     const QSize table(tableCompare->verticalHeader()->sizeHint().width() +
                           tableCompare->horizontalHeader()->length() + frame,
                       tableCompare->horizontalHeader()->sizeHint().height() +
                           tableCompare->verticalHeader()->length() + frame);
     tableCompare->setMinimumSize(table.boundedTo(room));
-    resize(sizeHint().boundedTo(room));
+    FitToContent(sizeHint());
     tableCompare->setMinimumSize(0, 0);
 }
 
@@ -212,7 +215,7 @@ void TCompareWindow::buttonSaveCsvClick() {
 
 void TCompareWindow::buttonPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
-    SayIfNotPrinted(this, PrintReport(this, Parts, CurrentNoteShown, printer),
+    SayIfNotPrinted(this, PrintReport(this, Parts, CurrentNoteShown, Conditions, printer),
                     QStringLiteral("compared parts"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/display/PartComparison.h"
 #include "core/engine/ResultList.h"
+#include "report/qrptDorvanta.h"
 
 #include "ui/widgets/ToolWindow.h"
 
@@ -27,8 +28,10 @@ public:
 
     // Shows `parts` (in their order) at `temperatureIndex`, in place of the
     // parts shown before. `currentNoteShown`: the printed report carries the
-    // results' note of a closest match.
-    void ShowParts(TResultList parts, int temperatureIndex, bool currentNoteShown);
+    // results' note of a closest match; `conditions`: the search's, which the
+    // printed report states.
+    void ShowParts(TResultList parts, int temperatureIndex, bool currentNoteShown,
+                   TReportConditions conditions);
 
     // The table as tab-separated text for a spreadsheet: a header row with
     // the part numbers, then a row per value, its caption and unit first.
@@ -52,6 +55,7 @@ private:
     TResultList Parts;
     std::vector<TComparedPart> Compared; // the candidates of Parts, in order
     bool CurrentNoteShown = false;
+    TReportConditions Conditions;
 
     TTemperatureChoice* groupboxTemperature = nullptr;
     QTableWidget* tableCompare = nullptr;

@@ -2,14 +2,17 @@
 
 #include "platform/SafeFileWriter.h"
 #include "ui/desktop/DesktopServices.h"
+#include "ui/dialogs/SaveAsCsv.h"
 #include "ui/widgets/BusyCursor.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 
 namespace dorvanta {
 
@@ -32,24 +35,40 @@ QTemporaryDir& PrivateFolder() {
     return *folder;
 }
 
-// The outcome of a click as the user is told about it; empty when the
-// viewer took the document over.
-QString FailureText(TReferenceDocument document) {
+// The outcome of a click as the user is told about it.
+struct TFailure {
+    QString Text; // empty when the viewer took the document over
+    bool NoViewer = false;
+};
+
+TFailure Failure(TReferenceDocument document) {
     const TBusyCursor busy;
     const auto copy = WriteTemporaryCopy(document);
     if (!copy) {
-        return QStringLiteral("Error: ") + Text(copy.error());
+        return {QStringLiteral("Error: ") + Text(copy.error())};
     }
     const TOpenResult result = Desktop().OpenDocument(*copy);
     switch (result.outcome) {
     case TOpenOutcome::Opened:
         return {};
     case TOpenOutcome::NoViewer:
-        return QString::fromLatin1(kNoViewerText);
+        return {QString::fromLatin1(kNoViewerText), true};
     case TOpenOutcome::Failed:
         break;
     }
-    return QStringLiteral("Error: ") + result.message;
+    return {QStringLiteral("Error: ") + result.message};
+}
+
+// The document in a file of the user's choice, for a viewer elsewhere.
+void SaveDocument(QWidget* parent, TReferenceDocument document) {
+    const auto contents = DocumentContents(document);
+    SaveToChosenFile(parent, QStringLiteral("Save PDF Document"), "dialogSaveDocument",
+                     Text(DocumentFileName(document)), QStringLiteral("PDF documents (*.pdf)"),
+                     QStringLiteral("pdf"), QStringLiteral("document"),
+                     [&contents](std::ostream& out) {
+                         out.write(reinterpret_cast<const char*>(contents.data()),
+                                   static_cast<std::streamsize>(contents.size()));
+                     });
 }
 
 } // namespace
@@ -82,13 +101,22 @@ Expected<QString> WriteTemporaryCopy(TReferenceDocument document) {
 }
 
 void ShowReferenceDocument(QWidget* parent, TReferenceDocument document) {
-    const QString failure = FailureText(document);
-    if (failure.isEmpty()) {
+    const TFailure failure = Failure(document);
+    if (failure.Text.isEmpty()) {
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kDocumentCaption), failure,
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kDocumentCaption), failure.Text,
                     QMessageBox::Ok, parent);
+    QPushButton* save = nullptr;
+    if (failure.NoViewer) {
+        save = box.addButton(QStringLiteral("&Save..."), QMessageBox::ActionRole);
+        save->setObjectName(QStringLiteral("buttonSaveDocument"));
+        box.setDefaultButton(QMessageBox::Ok);
+    }
     box.exec();
+    if (save != nullptr && box.clickedButton() == save) {
+        SaveDocument(parent, document);
+    }
 }
 
 } // namespace dorvanta

@@ -5,6 +5,8 @@
 #include "ui/desktop/ApplicationTitle.h"
 #include "ui/desktop/LocaleTexts.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace dorvanta {
 
@@ -61,9 +64,11 @@ TPrintOutcome PrintThroughDialog(QWidget* owner, TPagedReport& report, QPrinter&
 } // namespace
 
 TPrintOutcome PrintReport(QWidget* owner, const TResultList& list, bool currentNoteShown,
-                          QPrinter& printer) {
+                          TReportConditions conditions, QPrinter& printer) {
+    conditions.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     // One report per print; it copies the list, never the candidates.
-    const auto report = std::make_unique<TquickreportDorvanta>(list, LocaleDecimalSeparator());
+    const auto report = std::make_unique<TquickreportDorvanta>(list, LocaleDecimalSeparator(),
+                                                               std::move(conditions));
     return PrintThroughDialog(owner, *report, printer, [&report, currentNoteShown] {
         if (!currentNoteShown) {
             report->qrlabelPoznamka.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/engine/ResultList.h"
+#include "report/qrptDorvanta.h"
 
 #include <QString>
 
@@ -18,10 +19,12 @@ enum class TPrintOutcome { Printed, Cancelled, Failed };
 // one copy, all pages of 1 to that count and the printer's own settings,
 // then prints the chosen pages and copies on the paper and in the
 // orientation chosen in the dialog (A4 portrait to begin with). The header note is printed only
-// when `currentNoteShown`. Cancel prints nothing; Failed means the printer
-// could not be painted on.
+// when `currentNoteShown`; the first page states the search's `conditions`,
+// dated today in the user's short date format. Cancel prints nothing; Failed
+// means the printer could not be painted on.
 [[nodiscard]] TPrintOutcome PrintReport(QWidget* owner, const TResultList& list,
-                                        bool currentNoteShown, QPrinter& printer);
+                                        bool currentNoteShown, TReportConditions conditions,
+                                        QPrinter& printer);
 
 // Says in a message box that "the WHAT could not be sent to the printer"
 // when `outcome` is Failed; nothing otherwise.

@@ -15,11 +15,18 @@ namespace dorvanta {
 void SaveAsCsv(QWidget* owner, const QString& title, std::string_view name,
                const QString& suggested, const QString& what,
                const std::function<void(std::ostream&)>& write) {
+    SaveToChosenFile(owner, title, name, suggested, QStringLiteral("CSV files (*.csv)"),
+                     QStringLiteral("csv"), what, write);
+}
+
+void SaveToChosenFile(QWidget* owner, const QString& title, std::string_view name,
+                      const QString& suggested, const QString& filter, const QString& suffix,
+                      const QString& what, const std::function<void(std::ostream&)>& write) {
     QFileDialog dialog(owner, title);
     dialog.setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setNameFilters({filter, QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;

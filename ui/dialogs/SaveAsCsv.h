@@ -15,6 +15,16 @@ class QWidget;
 namespace dorvanta {
 
 // Asks for a file in the save dialog titled `title` (object name `name`),
+// `suggested` as its name, `filter` the kind of file offered ("PDF documents
+// (*.pdf)") and `suffix` added to a name without one, and replaces it through
+// the safe writer with what `write` puts into the stream. A file that cannot
+// be written gets the message "The WHAT could not be saved to FILE:" with
+// the system's text and keeps what it held; Cancel writes nothing.
+void SaveToChosenFile(QWidget* owner, const QString& title, std::string_view name,
+                      const QString& suggested, const QString& filter, const QString& suffix,
+                      const QString& what, const std::function<void(std::ostream&)>& write);
+
+// Asks for a file in the save dialog titled `title` (object name `name`),
 // `suggested` as its name and ".csv" added to a name without a suffix, and
 // replaces it with what `write` puts into the stream. A file that cannot be
 // written gets the message "The WHAT could not be saved to FILE:" with the

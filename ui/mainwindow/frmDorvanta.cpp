@@ -270,8 +270,10 @@ void TformDorvanta::actionBackExecute() {
 // The printed report of every part in ResultList.
 void TformDorvanta::actionPrintExecute() {
     QPrinter printer(QPrinter::HighResolution);
-    SayIfNotPrinted(this, PrintReport(this, ResultList, pageTabulka->CurrentNoteShown(), printer),
-                    QStringLiteral("report"));
+    SayIfNotPrinted(
+        this,
+        PrintReport(this, ResultList, pageTabulka->CurrentNoteShown(), SearchConditions, printer),
+        QStringLiteral("report"));
 }
 
 // The about window.
@@ -307,6 +309,7 @@ void TformDorvanta::actionNextExecute() {
     if (!input) {
         return; // Next is disabled while a text is not a number
     }
+    SearchConditions = {pageZadani->Circuit().value_or(TCircuit{}), *input, {}};
     TWizardResult result = RunWizardSearch(this, *input);
     ClosestMatch = result.ClosestMatch;
     ResultList = std::move(result.Parts);
@@ -326,7 +329,7 @@ void TformDorvanta::ShowComparedParts() {
         formCompare = new TCompareWindow(this);
     }
     formCompare->ShowParts(pageTabulka->SelectedParts(), pageTabulka->ChosenTemperature(),
-                           pageTabulka->CurrentNoteShown());
+                           pageTabulka->CurrentNoteShown(), SearchConditions);
     formCompare->ShowInFront();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/engine/ResultList.h"
+#include "report/qrptDorvanta.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -111,8 +112,9 @@ private:
     // State of the wizard.
     bool ClosestMatch = false;
     QString StartMessage;
-    QString CatalogueNote;  // the caption's note on where the catalogue comes from
-    TResultList ResultList; // the candidates of the last search
+    QString CatalogueNote;              // the caption's note on where the catalogue comes from
+    TResultList ResultList;             // the candidates of the last search
+    TReportConditions SearchConditions; // what the last search was run for
 
     TInputPage* pageZadani = nullptr;
     // Results page ("Tabulka").

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,18 +57,19 @@ public:
 struct TFigureColumn {
     int Column;
     std::optional<Real> TPartFigures::*Figure;
-    TNumberPattern Pattern;
+    TNumberPattern TFigurePatterns::*Pattern;
 };
 
+// Each figure with the details table's pattern for its field.
 constexpr std::array<TFigureColumn, 8> kFigureColumns = {{
-    {TReviewWindow::kColumnDerating, &TPartFigures::Derating, TNumberPattern::OneDecimal},
-    {TReviewWindow::kColumnAppSurge, &TPartFigures::AppSurge, TNumberPattern::TwoDecimals},
-    {TReviewWindow::kColumnTestSurge, &TPartFigures::TestSurge, TNumberPattern::TwoDecimals},
-    {TReviewWindow::kColumnSurgeMargin, &TPartFigures::SurgeMargin, TNumberPattern::OneDecimal},
-    {TReviewWindow::kColumnIrms, &TPartFigures::Irms, TNumberPattern::OneDecimal},
-    {TReviewWindow::kColumnDCL, &TPartFigures::DCL, TNumberPattern::ThreeDecimals},
-    {TReviewWindow::kColumnFIT, &TPartFigures::FIT, TNumberPattern::TwoDecimals},
-    {TReviewWindow::kColumnMTBF, &TPartFigures::MTBF, TNumberPattern::Integer},
+    {TReviewWindow::kColumnDerating, &TPartFigures::Derating, &TFigurePatterns::Derating},
+    {TReviewWindow::kColumnAppSurge, &TPartFigures::AppSurge, &TFigurePatterns::AppSurge},
+    {TReviewWindow::kColumnTestSurge, &TPartFigures::TestSurge, &TFigurePatterns::TestSurge},
+    {TReviewWindow::kColumnSurgeMargin, &TPartFigures::SurgeMargin, &TFigurePatterns::SurgeMargin},
+    {TReviewWindow::kColumnIrms, &TPartFigures::Irms, &TFigurePatterns::Irms},
+    {TReviewWindow::kColumnDCL, &TPartFigures::DCL, &TFigurePatterns::DCL},
+    {TReviewWindow::kColumnFIT, &TPartFigures::FIT, &TFigurePatterns::FIT},
+    {TReviewWindow::kColumnMTBF, &TPartFigures::MTBF, &TFigurePatterns::MTBF},
 }};
 
 // How the figures of a fill are shown: the temperature and the locale's
@@ -88,7 +91,9 @@ void SetNumber(QTreeWidgetItem& item, int column, const std::optional<Real>& val
 
 void SetVerdict(QTreeWidgetItem& item, TVerdict verdict, const std::string& message) {
     item.setText(TReviewWindow::kColumnVerdict, ToQString(message));
+    // The whole text where the column is narrower than it.
     item.setToolTip(TReviewWindow::kColumnVerdict, ToQString(message));
+    item.setData(TReviewWindow::kColumnVerdict, Qt::AccessibleTextRole, ToQString(message));
     item.setForeground(TReviewWindow::kColumnVerdict, VerdictColour(verdict));
     QFont bold = item.font(TReviewWindow::kColumnVerdict);
     bold.setBold(true);
@@ -99,8 +104,10 @@ void SetVerdict(QTreeWidgetItem& item, TVerdict verdict, const std::string& mess
 void SetPart(QTreeWidgetItem& item, const TCheckedPart& part, const TShownFigures& shown,
              TPartKind kind, std::size_t index) {
     const TPartFigures figures = FiguresAt(part, shown.TemperatureIndex);
+    const TFigurePatterns patterns = ShownFigurePatterns();
     for (const TFigureColumn& column : kFigureColumns) {
-        SetNumber(item, column.Column, figures.*column.Figure, column.Pattern, shown.Separator);
+        SetNumber(item, column.Column, figures.*column.Figure, patterns.*column.Pattern,
+                  shown.Separator);
     }
     item.setData(TReviewWindow::kColumnLine, kPartKindRole, kind);
     item.setData(TReviewWindow::kColumnLine, kPartIndexRole, static_cast<qulonglong>(index));
@@ -135,8 +142,6 @@ TReviewWindow::TReviewWindow(TPartsListReview review, TReviewReportTexts texts, 
     : TToolWindow(mainWindow, QStringLiteral("formReview"),
                   QStringLiteral("Parts-List Review - ") + texts.ListName),
       review_(std::move(review)), texts_(std::move(texts)), recheck_(std::move(recheck)) {
-    resize(960, 440);
-
     auto* layout = new QVBoxLayout(this);
     labelSummary = new QLabel(this);
     labelSummary->setObjectName(QStringLiteral("labelSummary"));
@@ -151,6 +156,7 @@ TReviewWindow::TReviewWindow(TPartsListReview review, TReviewReportTexts texts, 
     layout->addWidget(treeviewReview, 1);
     CreateButtons();
     FillTree();
+    FitToTree();
 }
 
 // The counts with the temperature and the default application, then the
@@ -291,8 +297,23 @@ void TReviewWindow::FillTree() {
     for (int column = 0; column < kColumnCount; ++column) {
         treeviewReview->resizeColumnToContents(column);
     }
-    treeviewReview->setColumnWidth(kColumnVerdict,
-                                   std::min(treeviewReview->columnWidth(kColumnVerdict), 260));
+}
+
+// Every column in view, the verdicts whole, where the screen has room; the
+// tree's rows shown up to the screen's height.
+void TReviewWindow::FitToTree() {
+    const int frame = 2 * treeviewReview->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(treeviewReview); *it != nullptr; ++it) {
+        rows += (*it)->parent() == nullptr || (*it)->parent()->isExpanded() ? 1 : 0;
+    }
+    const int rowHeight = std::max(treeviewReview->sizeHintForRow(0), fontMetrics().height());
+    const QSize tree(treeviewReview->header()->length() + frame + scrollBar,
+                     treeviewReview->header()->sizeHint().height() + rows * rowHeight + frame);
+    treeviewReview->setMinimumSize(tree.boundedTo(Room()));
+    FitToContent(sizeHint());
+    treeviewReview->setMinimumSize(0, 0);
 }
 
 // A line not fitted is greyed; a line whose part number is not orderable as

@@ -65,6 +65,7 @@ private:
     void ShowSummary();
     void FillTree();
     void ShowLineStates();
+    void FitToTree();
     void groupboxTemperatureChosen(int temperatureIndex);
     // The catalogue part that a row stands for; none for a line without one.
     [[nodiscard]] const TCheckedPart* RowPart(const QTreeWidgetItem& item) const;

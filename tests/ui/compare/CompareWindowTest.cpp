@@ -14,16 +14,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <map>
@@ -554,6 +558,15 @@ TEST_F(CompareParts, PrintPrintsTheReportOfJustTheseParts) {
     EXPECT_TRUE(pages[0].contains(kKELD157));
     EXPECT_TRUE(pages[1].contains(kKMDA336));
     EXPECT_FALSE(pages.join(QString()).contains(kKELC157)) << "a part not compared";
+    // The first page states the search the parts come from, dated today.
+    const QString first = pages[0].simplified();
+    EXPECT_TRUE(first.contains(QStringLiteral("Rs 0.1 ohm, Rl 0.01 ohm, Imax ")))
+        << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("; criterion: capacitance "))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Printed ") +
+                               QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << first.toStdString();
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("criterion")));
 }
 
 TEST_F(CompareParts, EscapeAndCloseCloseTheWindow) {
@@ -690,6 +703,63 @@ TEST_F(CompareParts, AScreenReaderReadsEveryControlAndEveryCell) {
         EXPECT_EQ(reading.Role, QAccessible::Cell);
         EXPECT_EQ(reading.Name, c.name);
         EXPECT_EQ(reading.Description, c.description);
+    }
+}
+
+// A temperature whose captions are wider (125 °C) widens the window to the
+// whole table, and going back to narrower captions (-55 °C) narrows it again:
+// no column cut and no row behind a scroll bar at any temperature.
+TEST_F(CompareParts, TheWindowFitsItsTableAgainAfterATemperatureChange) {
+    TCompareWindow* window = Compare({kKELC107, kKMDA336});
+    QTableWidget* table = Table(window);
+    const auto wholeTableShown = [table] {
+        Idle();
+        return table->horizontalScrollBar()->maximum() == 0 &&
+               table->verticalScrollBar()->maximum() == 0;
+    };
+    Choose(window, "radiobutton55stupnu");
+    EXPECT_TRUE(wholeTableShown());
+    const int narrowWindow = window->width();
+    const int narrowCaptions = table->verticalHeader()->width();
+
+    Choose(window, "radiobutton125stupnu");
+    EXPECT_TRUE(wholeTableShown());
+    EXPECT_GT(table->verticalHeader()->width(), narrowCaptions);
+    EXPECT_GT(window->width(), narrowWindow);
+
+    Choose(window, "radiobutton55stupnu");
+    EXPECT_TRUE(wholeTableShown());
+    EXPECT_EQ(table->verticalHeader()->width(), narrowCaptions);
+    EXPECT_EQ(window->width(), narrowWindow);
+}
+
+// The window opens beside the main window, on the screen's available area,
+// wherever the main window stands.
+TEST_F(CompareParts, TheWindowOpensBesideTheMainWindowOnTheScreen) {
+    const QRect available = Form->screen()->availableGeometry();
+    // The main window at its smallest, in a corner of the 800 x 600 screen.
+    Form->setMinimumSize(0, 0);
+    Form->resize(300, 300);
+    Idle();
+    const QSize mainSize = Form->frameGeometry().size();
+    const struct {
+        const char* Name;
+        QPoint Main;
+    } mains[] = {
+        {"top left: below it", available.topLeft()},
+        {"bottom right: above it",
+         available.bottomRight() - QPoint(mainSize.width(), mainSize.height()) + QPoint(1, 1)},
+    };
+    for (const auto& main : mains) {
+        SCOPED_TRACE(main.Name);
+        Form->move(main.Main);
+        Idle();
+        TCompareWindow* window = Compare(kThreeParts);
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(available.contains(frame));
+        EXPECT_FALSE(frame.intersects(Form->frameGeometry()));
+        window->close();
+        Idle();
     }
 }
 

@@ -8,11 +8,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include <memory>
 #include <vector>
 
 namespace dorvanta {
@@ -34,6 +38,7 @@ struct Message {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString save; // the text of the button that saves the document, if any
     bool cursorRestored = false;
 };
 
@@ -43,8 +48,9 @@ protected:
     std::vector<Message> Click(const char* button) {
         std::vector<Message> messages;
         const auto answer = WhenModal<QMessageBox>([&messages](QMessageBox* box) {
+            auto* save = box->findChild<QPushButton*>(QStringLiteral("buttonSaveDocument"));
             messages.push_back({box->windowTitle(), box->text(), box->icon(),
-                                box->standardButtons(),
+                                box->standardButtons(), save != nullptr ? save->text() : QString(),
                                 QGuiApplication::overrideCursor() == nullptr});
             box->accept();
         });
@@ -102,20 +108,74 @@ TEST_F(DocumentButtons, AFolderThatWentIsCreatedAnew) {
     EXPECT_EQ(ReadAll(Desktop.Documents.back()), Contents(kButtons[1].document));
 }
 
-TEST_F(DocumentButtons, WithoutAViewerAskForAcrobatReader) {
+TEST_F(DocumentButtons, WithoutAViewerAskForAPdfViewerAndOfferToSave) {
     Desktop.Answer = {TOpenOutcome::NoViewer, {}};
     for (const auto& button : kButtons) {
         const auto messages = Click(button.name);
         ASSERT_EQ(messages.size(), 1U) << button.name;
         EXPECT_EQ(messages[0].caption, QStringLiteral("PDF document"));
         EXPECT_EQ(messages[0].text,
-                  QStringLiteral("You have to install Acrobat Reader to view this document."));
+                  QStringLiteral("You have to install a PDF viewer to view this document."));
         EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
         EXPECT_EQ(messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(messages[0].save, QStringLiteral("&Save..."));
         EXPECT_TRUE(messages[0].cursorRestored) << button.name;
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Desktop.BusyWhileOpening);
+}
+
+// "Save..." without a viewer: the document goes to the file chosen in the
+// save dialog through the safe writer; a file that cannot be written says
+// why and keeps what it held.
+TEST_F(DocumentButtons, WithoutAViewerSaveWritesTheDocumentToTheChosenFile) {
+    Desktop.Answer = {TOpenOutcome::NoViewer, {}};
+    const struct {
+        const char* Name;
+        QString File;
+        bool Written;
+    } cases[] = {
+        {"a new file", Directory.filePath(QStringLiteral("derating.pdf")), true},
+        {"over a file", Directory.filePath(QStringLiteral("derating.pdf")), true},
+        {"in a folder that is not there", Directory.filePath(QStringLiteral("none/derating.pdf")),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (QFileInfo::exists(c.File)) {
+            QFile earlier(c.File);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier file");
+        }
+        QString dialogName;
+        QString error;
+        std::unique_ptr<QTimer> errors;
+        const auto offer = WhenModal<QMessageBox>([](QMessageBox* box) {
+            auto* save = box->findChild<QPushButton*>(QStringLiteral("buttonSaveDocument"));
+            ASSERT_NE(save, nullptr);
+            save->click();
+        });
+        const auto choose = WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            dialogName = dialog->objectName();
+            errors = WhenModal<QMessageBox>([&error](QMessageBox* box) {
+                error = box->text();
+                box->accept();
+            });
+            dialog->selectFile(c.File);
+            QMetaObject::invokeMethod(dialog, "done", Q_ARG(int, QDialog::Accepted));
+        });
+        Find<QToolButton>(kButtons[0].name)->click();
+        Idle();
+        EXPECT_EQ(dialogName, QStringLiteral("dialogSaveDocument"));
+        if (c.Written) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(ReadAll(c.File), Contents(kButtons[0].document));
+        } else {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("The document could not be saved to ")))
+                << error.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(c.File));
+        }
+    }
 }
 
 TEST_F(DocumentButtons, AnyOtherFailureShowsItsOwnMessage) {

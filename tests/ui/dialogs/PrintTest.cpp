@@ -1,5 +1,6 @@
 // Print through the real print dialog: the dialog's settings, Cancel, and
 // printing to a PDF file as the dialog offers it.
+#include "tests/report/ReportParts.h"
 #include "tests/support/PdfText.h"
 #include "tests/ui/ModalDialogs.h"
 #include "tests/ui/ResultsFixture.h"
@@ -116,7 +117,9 @@ protected:
         printer.setOutputFileName(Directory.filePath(QStringLiteral("report.pdf")));
         DialogSettings seen;
         const auto answer = AnswerPrintDialog(seen, true, choose);
-        EXPECT_EQ(PrintReport(nullptr, list, noteShown, printer), TPrintOutcome::Printed);
+        EXPECT_EQ(
+            PrintReport(nullptr, list, noteShown, testing_report::SampleConditions(), printer),
+            TPrintOutcome::Printed);
         EXPECT_TRUE(seen.Shown);
         QFile file(printer.outputFileName());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << printer.outputFileName().toStdString();

@@ -8,7 +8,9 @@
 #include "tests/ui/ResultsFixture.h"
 
 #include "core/catalogue/untKonstanty.h"
+#include "core/display/FieldDisplay.h"
 #include "core/export/PartsListOutput.h"
+#include "report/ReportDrawing.h"
 #include "report/ReviewReport.h"
 #include "ui/review/ReviewWindow.h"
 #include "ui/widgets/TemperatureChoice.h"
@@ -27,7 +29,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <limits>
 #include <sstream>
@@ -271,11 +275,11 @@ TEST_F(Review, AnotherTemperatureShowsTheFiguresAndVerdictsAtIt) {
         QString MtbfC1;
         QString VerdictC12;
     } temperatures[] = {
-        {"radiobutton25stupnu", QStringLiteral("(values at 25 °C"), QStringLiteral("387.3"),
+        {"radiobutton25stupnu", QStringLiteral("(values at 25 °C"), QStringLiteral("387"),
          QStringLiteral("114711"), QStringLiteral("recommended")},
-        {"radiobutton125stupnu", QStringLiteral("(values at 125 °C"), QStringLiteral("154.9"),
+        {"radiobutton125stupnu", QStringLiteral("(values at 125 °C"), QStringLiteral("155"),
          QStringLiteral("275"), QStringLiteral("KMD/KYD derating note at 125 °C")},
-        {"radiobutton85stupnu", QStringLiteral("(values at 85 °C"), QStringLiteral("348.6"),
+        {"radiobutton85stupnu", QStringLiteral("(values at 85 °C"), QStringLiteral("349"),
          QStringLiteral("6883"), QStringLiteral("recommended")},
     };
     for (const auto& t : temperatures) {
@@ -476,6 +480,94 @@ TEST_F(Review, EscapeClosesTheWindowAndItsControlsAreNamed) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Idle();
     EXPECT_TRUE(window.isNull());
+}
+
+// Every figure as the details table shows its field, whatever row shows the
+// part (a line's match or a replacement under a line): the test surge of
+// KUBB476M006#0081 is 13.1 A, not 13.05 A.
+TEST_F(Review, TheFiguresAreRoundedAsTheDetailsTableRoundsThem) {
+    ASSERT_TRUE(Drop(kSample));
+    TReviewWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    const int t = window->Review().Options.TemperatureIndex;
+    const struct {
+        QString PartNumber;
+        QString TestSurge; // typed from the details table
+    } parts[] = {{QStringLiteral("KUBB476M006#0081"), QStringLiteral("13.1")},
+                 {QStringLiteral("KELB476K006R0340"), QStringLiteral("8.8")}};
+    const struct {
+        int Column;
+        TField Field;
+    } columns[] = {
+        {Column::kColumnDerating, TField::Derating},   {Column::kColumnAppSurge, TField::AppSurge},
+        {Column::kColumnTestSurge, TField::TestSurge}, {Column::kColumnIrms, TField::Irms},
+        {Column::kColumnDCL, TField::DCLtypical},      {Column::kColumnFIT, TField::FIT},
+        {Column::kColumnMTBF, TField::MTBF},
+    };
+    // The catalogue part of that number, matched or a replacement.
+    const auto catalogued = [window](const QString& partNumber) -> const TCheckedPart* {
+        for (const TCheckedLine& line : window->Review().Lines) {
+            for (const auto* list : {&line.Matches, &line.Replacements}) {
+                for (const TCheckedPart& candidate : *list) {
+                    if (ToQString(candidate.PartNumber) == partNumber && candidate.Info) {
+                        return &candidate;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.PartNumber.toStdString());
+        int rows = 0;
+        // The list line of that number, or a row of it under a line.
+        for (QTreeWidgetItemIterator it(ReviewTree()); *it != nullptr; ++it) {
+            if ((*it)->text(Column::kColumnMatchedPart) != part.PartNumber &&
+                (*it)->text(Column::kColumnPartNumber) != part.PartNumber) {
+                continue;
+            }
+            const TCheckedPart* checked = catalogued((*it)->text(Column::kColumnMatchedPart));
+            ASSERT_NE(checked, nullptr);
+            ++rows;
+            EXPECT_EQ((*it)->text(Column::kColumnTestSurge), part.TestSurge);
+            for (const auto& column : columns) {
+                const auto details = FieldText(column.Field, *checked->Info, checked->Series,
+                                               static_cast<std::size_t>(t));
+                EXPECT_EQ((*it)->text(column.Column), ToQString(details))
+                    << FieldDisplay(column.Field).Name;
+            }
+        }
+        EXPECT_GT(rows, 0);
+    }
+}
+
+// The verdict column as wide as its longest verdict, the window as wide as
+// the tree up to the screen's width; every verdict whole in its tooltip and
+// accessible text for a narrower window.
+TEST_F(Review, NoVerdictIsCutWhereTheScreenHasRoom) {
+    ASSERT_TRUE(Drop(kSample));
+    TReviewWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    Idle();
+    QTreeWidget* tree = ReviewTree();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->frameGeometry()));
+    int longest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        const QString verdict = (*it)->text(Column::kColumnVerdict);
+        EXPECT_EQ((*it)->toolTip(Column::kColumnVerdict), verdict);
+        EXPECT_EQ((*it)->data(Column::kColumnVerdict, Qt::AccessibleTextRole).toString(), verdict);
+        longest = std::max(
+            longest, QFontMetrics((*it)->font(Column::kColumnVerdict)).horizontalAdvance(verdict));
+    }
+    EXPECT_TRUE(window->Review().Lines.size() > 0);
+    EXPECT_GE(tree->columnWidth(Column::kColumnVerdict), longest);
+    const bool screenWideEnough = tree->header()->length() + 100 < available.width();
+    if (screenWideEnough) {
+        EXPECT_GE(tree->viewport()->width(), tree->header()->length());
+    } else {
+        EXPECT_EQ(window->frameGeometry().width(), available.width());
+    }
 }
 
 } // namespace
