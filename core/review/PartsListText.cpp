@@ -1,6 +1,7 @@
 #include "core/review/PartsListText.h"
 
 #include "core/record/Text1252.h"
+#include "core/record/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -62,49 +63,13 @@ std::string DecodeText(std::string_view bytes) {
 }
 
 char32_t NextCodePoint(std::string_view text, std::size_t& index) noexcept {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    if (lead < 0x80U) {
-        ++index;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0U) == 0xC0U) {
-        length = 2;
-        codePoint = lead & 0x1FU;
-        minimum = 0x80;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-        length = 3;
-        codePoint = lead & 0x0FU;
-        minimum = 0x800;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-        length = 4;
-        codePoint = lead & 0x07U;
-        minimum = 0x10000;
-    } else {
+    const TUtf8Sequence sequence = Utf8SequenceAt(text, index);
+    if (sequence.Length == 0) {
         ++index;
         return kReplacement;
     }
-    if (index + length > text.size()) {
-        ++index;
-        return kReplacement;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[index + k]);
-        if (!IsContinuation(byte)) {
-            ++index;
-            return kReplacement;
-        }
-        codePoint = (codePoint << 6U) | (byte & 0x3FU);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        ++index;
-        return kReplacement;
-    }
-    index += length;
-    return codePoint;
+    index += sequence.Length;
+    return sequence.CodePoint;
 }
 
 bool IsValidUtf8(std::string_view text) noexcept {
