@@ -255,6 +255,9 @@ void TResultsTableWindow::ShowResults(TResultList parts, int temperatureIndex,
 
 void TResultsTableWindow::SelectLine(std::size_t line) {
     const std::optional<int> row = model_->RowOfLine(line);
+    if (row && tableResults->currentIndex().row() == *row) {
+        return; // the row's own click, come back from the tree
+    }
     selecting_ = true;
     if (row) {
         const QModelIndex index = model_->index(*row, 0);
