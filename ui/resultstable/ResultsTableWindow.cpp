@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -249,8 +250,26 @@ void TResultsTableWindow::ShowResults(TResultList parts, int temperatureIndex,
         series.push_back(SeriesOf(name.toStdString()));
     }
     groupboxTemperature->ShowFor(series, temperatureIndex);
+    FitTextColumns();
     SelectLine(currentLine);
     UpdateShown();
+}
+
+// The text columns as wide as their texts in the first rows: measuring every
+// row of a large search would cost more than the rest of the opening.
+void TResultsTableWindow::FitTextColumns() {
+    constexpr int kMeasuredRows = 500;
+    constexpr int kPadding = 16;
+    const QFontMetrics metrics = tableResults->fontMetrics();
+    const int rows = std::min(model_->ShownCount(), kMeasuredRows);
+    for (int column = 0; column < kFirstNumericColumn; ++column) {
+        int widest = tableResults->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row) {
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(model_->CellText(row, column)) + kPadding);
+        }
+        tableResults->horizontalHeader()->resizeSection(column, widest);
+    }
 }
 
 void TResultsTableWindow::SelectLine(std::size_t line) {

@@ -54,6 +54,7 @@ private:
     void CreateLimits(QWidget* panel);
     void CreateTable();
     void CreateButtons();
+    void FitTextColumns();
     void radiobutton25stupnuClick(int temperatureIndex);
     // Reads the filter controls into the model.
     void FilterChange();
