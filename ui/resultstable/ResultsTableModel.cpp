@@ -90,8 +90,9 @@ bool ContainsIgnoringCase(std::string_view text, const std::string& upperNeedle)
 int CompareIgnoringCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const char x = Upper(a[i]);
-        const char y = Upper(b[i]);
+        // By code point: UTF-8's bytes compared unsigned.
+        const auto x = static_cast<unsigned char>(Upper(a[i]));
+        const auto y = static_cast<unsigned char>(Upper(b[i]));
         if (x != y) {
             return x < y ? -1 : 1;
         }
@@ -199,14 +200,15 @@ void TResultsTableModel::SetFilter(TResultsFilter filter) {
     endResetModel();
 }
 
-bool TResultsTableModel::Passes(std::size_t line, const std::string& text) const {
+bool TResultsTableModel::Passes(std::size_t line, const TTextFilter& texts) const {
     const TTypVyrobku series = series_[line];
-    if (!filter_.Series.isEmpty() && ToQString(SeriesName(series)) != filter_.Series) {
+    if (texts.Series && *texts.Series != series) {
         return false;
     }
-    if (!filter_.CaseSize.isEmpty() && cases_[caseOf_[line]] != filter_.CaseSize.toStdString()) {
+    if (texts.CaseSize && *texts.CaseSize != caseOf_[line]) {
         return false;
     }
+    const std::string& text = texts.Text;
     if (!ContainsIgnoringCase(parts_[line].PartNumber(), text) &&
         !ContainsIgnoringCase(SeriesName(series), text)) {
         return false;
@@ -224,12 +226,22 @@ bool TResultsTableModel::Passes(std::size_t line, const std::string& text) const
 }
 
 void TResultsTableModel::ApplyFilter() {
-    const std::string text = UpperText(filter_.Text.trimmed().toStdString());
+    TTextFilter texts;
+    texts.Text = UpperText(filter_.Text.trimmed().toStdString());
+    if (!filter_.Series.isEmpty()) {
+        texts.Series = SeriesOf(filter_.Series.toStdString());
+    }
+    if (!filter_.CaseSize.isEmpty()) {
+        const auto found = std::find(cases_.begin(), cases_.end(), filter_.CaseSize.toStdString());
+        // A case that no part has: no part passes.
+        texts.CaseSize = found == cases_.end() ? std::uint16_t{UINT16_MAX}
+                                               : static_cast<std::uint16_t>(found - cases_.begin());
+    }
     shown_.clear();
     shown_.reserve(order_.size());
     rowOf_.assign(parts_.size(), -1);
     for (const std::uint32_t line : order_) {
-        if (Passes(line, text)) {
+        if (Passes(line, texts)) {
             rowOf_[line] = static_cast<std::int32_t>(shown_.size());
             shown_.push_back(line);
         }
@@ -250,28 +262,24 @@ void TResultsTableModel::sort(int column, Qt::SortOrder order) {
             return descending ? y < x : x < y;
         });
     } else if (column >= 0 && column < kFirstNumericColumn) {
+        // The texts as shown, with letter case ignored; none is expanded
+        // from a candidate.
         const auto text = [&](std::uint32_t line) -> std::string_view {
             switch (column) {
             case kResultsColumnPartNumber:
                 return parts_[line].PartNumber();
             case kResultsColumnSeries:
                 return SeriesName(series_[line]);
+            case kResultsColumnCase:
+                return cases_[caseOf_[line]];
             default:
-                return {};
+                return cases_[caseOf_[line]].empty()
+                           ? std::string_view()
+                           : CaseDimensions(series_[line], cases_[caseOf_[line]]);
             }
         };
         std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-            int c = 0;
-            if (column == kResultsColumnPartNumber || column == kResultsColumnSeries) {
-                c = CompareIgnoringCase(text(a), text(b));
-            } else {
-                c = CompareIgnoringCase(cases_[caseOf_[a]], cases_[caseOf_[b]]);
-                if (c == 0 && column != 2) {
-                    // LxWxH: by the case's dimensions, which follow its series.
-                    c = CompareIgnoringCase(TextOf(a, column).toStdString(),
-                                            TextOf(b, column).toStdString());
-                }
-            }
+            const int c = CompareIgnoringCase(text(a), text(b));
             return descending ? c > 0 : c < 0;
         });
     }

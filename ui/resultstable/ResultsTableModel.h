@@ -27,6 +27,7 @@ namespace dorvanta {
 // shown fields.
 inline constexpr int kResultsColumnPartNumber = 0;
 inline constexpr int kResultsColumnSeries = 1;
+inline constexpr int kResultsColumnCase = 2;
 inline constexpr int kResultsColumnCount = 19;
 // The numeric columns: Capacitance to SurgeMargin.
 inline constexpr int kFirstNumericColumn = 4;
@@ -105,7 +106,13 @@ private:
     // The sort keys of every part at the chosen temperature; NaN for no value.
     void ComputeKeys();
     void ApplyFilter();
-    [[nodiscard]] bool Passes(std::size_t line, const std::string& text) const;
+    // The filter's texts as the parts hold them.
+    struct TTextFilter {
+        std::string Text; // upper case
+        std::optional<TTypVyrobku> Series;
+        std::optional<std::uint16_t> CaseSize; // an index in cases_
+    };
+    [[nodiscard]] bool Passes(std::size_t line, const TTextFilter& texts) const;
     [[nodiscard]] double Key(std::size_t line, int column) const noexcept {
         return keys_[line * kNumericColumnCount +
                      static_cast<std::size_t>(column - kFirstNumericColumn)];

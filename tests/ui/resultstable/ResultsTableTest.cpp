@@ -324,6 +324,21 @@ TEST_F(ResultsTable, SortsByValueStablyBothWays) {
         ASSERT_LE(previous, capacitance) << row;
         previous = capacitance;
     }
+    // Text columns by their shown texts, letter case ignored.
+    for (const int column : {0, 1, kCase, 3}) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            header->setSortIndicator(column, order);
+            Idle();
+            for (int row = 1; row < model.rowCount(); ++row) {
+                const int c = QString::compare(Cell(window, row - 1, column),
+                                               Cell(window, row, column), Qt::CaseInsensitive);
+                ASSERT_TRUE(order == Qt::AscendingOrder ? c <= 0 : c >= 0)
+                    << column << " row " << row << " "
+                    << Cell(window, row - 1, column).toStdString() << " / "
+                    << Cell(window, row, column).toStdString();
+            }
+        }
+    }
     // Parts without values at the temperature come last either way.
     ChooseTemperature(*window, "radiobutton125stupnu");
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
