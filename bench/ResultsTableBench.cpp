@@ -7,6 +7,9 @@
 #include "core/engine/SearchRun.h"
 #include "ui/resultstable/ResultsTableWindow.h"
 
+#include "bench/BroadSearch.h"
+#include "bench/WidgetBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,20 +23,10 @@ namespace {
 
 using namespace dorvanta;
 
-TVstupniUdaje Application() {
-    TVstupniUdaje data;
-    data.Resistance = 0.1L + 0.01L;
-    data.Imax = 10;
-    data.Va = 5;
-    data.Parametry1.Operator = coGreater;
-    data.Parametry1.Capacitance = {0, 0.1L, 0};
-    data.Parametry1.CaseSize = "all";
-    return data;
-}
-
 // A sorted list of `size` lines.
 TResultList Results(std::int64_t size) {
-    const TResultList found = SearchCatalogue(BuiltInCatalogue(), Application(), false).Parts;
+    const TResultList found =
+        SearchCatalogue(BuiltInCatalogue(), BroadSearchApplication(), false).Parts;
     TResultList list;
     list.Reserve(static_cast<std::size_t>(size));
     for (std::int64_t i = 0; i < size; ++i) {
@@ -97,50 +90,33 @@ void BM_SortColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_SortColumn)->Arg(1357)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// One key typed into the text filter ("KEL" a letter at a time, then
-// cleared again), with the table sorted by a number.
-void BM_FilterKey(benchmark::State& state) {
+// One key typed into a filter field, the text growing a letter at a time
+// and cleared again: "KEL" into "Find" with the table sorted by FIT, "100"
+// into the minimum capacitance.
+void BM_TypeKey(benchmark::State& state, const char* edit, const char* text, int sortColumn) {
     TTable table(state.range(0));
-    table.Table()->horizontalHeader()->setSortIndicator(14, Qt::AscendingOrder);
-    QLineEdit* edit = table.Edit("editFilterText");
-    const QString word = QStringLiteral("KEL");
+    table.Table()->horizontalHeader()->setSortIndicator(sortColumn, Qt::AscendingOrder);
+    QLineEdit* field = table.Edit(edit);
+    const QString word = QString::fromLatin1(text);
     int typed = 0;
     for (auto _ : state) {
-        typed = (typed + 1) % (word.size() + 1);
-        edit->setText(word.left(typed));
+        typed = (typed + 1) % (static_cast<int>(word.size()) + 1);
+        field->setText(word.left(typed));
         table.Table()->repaint();
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_FilterKey)->Arg(1357)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
-// One key typed into a bound: the minimum capacitance "1", "10", "100".
-void BM_BoundKey(benchmark::State& state) {
-    TTable table(state.range(0));
-    QLineEdit* edit = table.Edit("editMinCapacitance");
-    const QString number = QStringLiteral("100");
-    int typed = 0;
-    for (auto _ : state) {
-        typed = (typed + 1) % (number.size() + 1);
-        edit->setText(number.left(typed));
-        table.Table()->repaint();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_BoundKey)->Arg(1357)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypeKey, find, "editFilterText", "KEL", 14)
+    ->Arg(1357)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypeKey, bound, "editMinCapacitance", "100", -1)
+    ->Arg(1357)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dorvanta::RunWidgetBenchmarks(argc, argv);
 }
