@@ -6,6 +6,8 @@
 #include "core/engine/Search.h"
 #include "platform/System.h"
 
+#include "bench/BroadSearch.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,19 +22,6 @@ namespace {
 using namespace dorvanta;
 
 constexpr std::int64_t kLargeCatalogue = 1'000'000;
-
-// The benchmark's application: Rs 0.1 + Rl 0.01 ohm, Imax 10 A, Va 5 V,
-// capacitance "> 0.1" in any case.
-TVstupniUdaje Application() {
-    TVstupniUdaje data;
-    data.Resistance = 0.1L + 0.01L;
-    data.Imax = 10;
-    data.Va = 5;
-    data.Parametry1.Operator = coGreater;
-    data.Parametry1.Capacitance = {0, 0.1L, 0};
-    data.Parametry1.CaseSize = "all";
-    return data;
-}
 
 // The built-in entries repeated up to `size` entries.
 const std::vector<TPartNoRecord>& Catalogue(std::int64_t size) {
@@ -55,7 +44,7 @@ void SetEntries(benchmark::State& state, std::int64_t entriesPerIteration) {
 
 void BM_EvaluatePart(benchmark::State& state) {
     const auto catalogue = BuiltInCatalogue();
-    const TVstupniUdaje data = Application();
+    const TVstupniUdaje data = BroadSearchApplication();
     TPartNoInfo candidate;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -76,7 +65,7 @@ BENCHMARK(BM_EvaluatePart);
 void BM_FindParts(benchmark::State& state) {
     const auto& catalogue = Catalogue(state.range(0));
     const bool freshMemory = state.range(0) >= kLargeCatalogue;
-    const TVstupniUdaje data = Application();
+    const TVstupniUdaje data = BroadSearchApplication();
     std::size_t found = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -112,7 +101,7 @@ void BM_Floor(benchmark::State& state) {
         vr.push_back(entry.RatedVoltage.value());
         esr.push_back(entry.ESRmax.value());
     }
-    const Real va = Application().Va;
+    const Real va = BroadSearchApplication().Va;
     for (auto _ : state) {
         Real sum = 0;
         for (std::size_t i = 0; i < vr.size(); ++i) {

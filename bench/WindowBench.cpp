@@ -8,6 +8,8 @@
 #include "core/catalogue/CatalogueFile.h"
 #include "ui/mainwindow/frmDorvanta.h"
 
+#include "bench/WidgetBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -190,15 +192,5 @@ BENCHMARK(BM_ScrollPage)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dorvanta::RunWidgetBenchmarks(argc, argv);
 }

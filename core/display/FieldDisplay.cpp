@@ -43,6 +43,10 @@ const TTemperatureValues* ArrayOf(TField field, const TPocitaneInfo& values) noe
     }
 }
 
+Real SurgeMarginOf(const TPocitaneInfo& values) noexcept {
+    return values.TestSurge == 0 ? 0 : (1 - values.AppSurge / values.TestSurge) * 100;
+}
+
 Real ScalarOf(TField field, const TPartNoInfo& part) noexcept {
     switch (field) {
     case Capacitance:
@@ -61,6 +65,8 @@ Real ScalarOf(TField field, const TPartNoInfo& part) noexcept {
         return part.Pocitane.AppSurge;
     case TestSurge:
         return part.Pocitane.TestSurge;
+    case SurgeMargin:
+        return SurgeMarginOf(part.Pocitane);
     default:
         return 0;
     }
@@ -69,7 +75,7 @@ Real ScalarOf(TField field, const TPartNoInfo& part) noexcept {
 } // namespace
 
 // clang-format off
-const std::array<TFieldDisplay, kFieldCount> FieldDisplays = {{
+const std::array<TFieldDisplay, kAllFieldCount> FieldDisplays = {{
     {Dimension,    "",             "LxWxH:",                              "mm",         Text,    Integer,       1,               false, "mm"},
     {CaseSize,     "case_size",    "Case Size",                           "",           Text,    Integer,       1,               false, ""},
     {Capacitance,  "capacitance",  "Capacitance @ 25°C, 120 Hz",          "µF",         General, Integer,       1,               false, "µF"},
@@ -86,6 +92,7 @@ const std::array<TFieldDisplay, kFieldCount> FieldDisplays = {{
     {MTBF,         "mtbf",         "MTBF @ 25°C",                         "years",      Pattern, Integer,       1,               true,  "years"},
     {AppSurge,     "app_surge",    "Application Surge",                   "A",          Pattern, OneDecimal,    1,               false, "A"},
     {TestSurge,    "test_surge",   "Moltren Test Surge",                  "A",          Pattern, OneDecimal,    1,               false, "A"},
+    {SurgeMargin,  "surge_margin", "Surge Margin",                        "%",          Pattern, OneDecimal,    1,               false, "%"},
 }};
 // clang-format on
 

@@ -33,8 +33,15 @@ enum class TField {
     MTBF,
     AppSurge,
     TestSurge,
+    // Not a row of the details table: the part of the test surge that the
+    // application surge leaves, in % of the test surge (negative above it),
+    // as the results table and the parts-list review show it.
+    SurgeMargin,
 };
+// The fields of the details table, Dimension to TestSurge.
 inline constexpr std::size_t kFieldCount = 16;
+// Every field, SurgeMargin included.
+inline constexpr std::size_t kAllFieldCount = 17;
 
 // How a value becomes its text.
 enum class TFieldFormat {
@@ -56,12 +63,13 @@ struct TFieldDisplay {
     std::string_view ExportUnit; // the unit of the exported (stored) value
 };
 
-extern const std::array<TFieldDisplay, kFieldCount> FieldDisplays;
+extern const std::array<TFieldDisplay, kAllFieldCount> FieldDisplays;
 
 [[nodiscard]] const TFieldDisplay& FieldDisplay(TField field) noexcept;
 
 // The stored value of a number field at temperature index `t` (ignored by
-// the fields that do not depend on the temperature).
+// the fields that do not depend on the temperature). SurgeMargin is
+// (1 - AppSurge / TestSurge) × 100, 0 without a test surge.
 [[nodiscard]] Real FieldValue(TField field, const TPartNoInfo& part, std::size_t t) noexcept;
 
 // The shown text of `field` for `part` of `series` at temperature index `t`,

@@ -63,7 +63,7 @@ TFigurePatterns ShownFigurePatterns() noexcept {
     return {.Derating = of(TField::Derating),
             .AppSurge = of(TField::AppSurge),
             .TestSurge = of(TField::TestSurge),
-            .SurgeMargin = of(TField::Derating),
+            .SurgeMargin = of(TField::SurgeMargin),
             .Irms = of(TField::Irms),
             .Vrms = of(TField::Vrms),
             .DCL = of(TField::DCLtypical),
@@ -226,7 +226,7 @@ TPartFigures FiguresAt(const TCheckedPart& part, int temperatureIndex) {
     figures.Derating = values.Derating;
     figures.AppSurge = values.AppSurge;
     figures.TestSurge = values.TestSurge;
-    figures.SurgeMargin = (1 - values.AppSurge / values.TestSurge) * 100;
+    figures.SurgeMargin = FieldValue(TField::SurgeMargin, *part.Info, 0);
     if (!HasTemperatureValues(part.Series, temperatureIndex, values.Derating)) {
         return figures;
     }

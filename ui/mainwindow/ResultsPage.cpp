@@ -202,6 +202,16 @@ void TResultsPage::CreateContextMenu() {
     actionCompareParts->setEnabled(false);
     connect(actionCompareParts, &QAction::triggered, this,
             &TResultsPage::actionComparePartsExecute);
+    actionResultsTable = popupSeznamTypu->addAction(QStringLiteral("Results Table..."));
+    actionResultsTable->setObjectName(QStringLiteral("actionResultsTable"));
+    actionResultsTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    actionResultsTable->setShortcutContext(Qt::WidgetShortcut);
+    treeviewSeznamTypu->addAction(actionResultsTable);
+    connect(actionResultsTable, &QAction::triggered, this, [this] {
+        if (Model->List() != nullptr) {
+            emit ResultsTableRequested();
+        }
+    });
 }
 
 void TResultsPage::SetCatalogue(std::span<const TPartNoRecord> catalogue) {
@@ -295,6 +305,22 @@ std::vector<const TResultLine*> TResultsPage::SelectedLines() const {
     return lines;
 }
 
+bool TResultsPage::SelectLine(std::size_t line) {
+    const QModelIndex node = Model->LineNode(line);
+    if (!node.isValid()) {
+        return false;
+    }
+    treeviewSeznamTypu->expand(node.parent());
+    treeviewSeznamTypu->selectionModel()->setCurrentIndex(node,
+                                                          QItemSelectionModel::ClearAndSelect);
+    treeviewSeznamTypu->scrollTo(node);
+    return true;
+}
+
+std::optional<std::size_t> TResultsPage::CurrentLineIndex() const {
+    return Model->LineIndexOf(CurrentNode());
+}
+
 void TResultsPage::treeviewSeznamTypuChange(const QModelIndex& node) {
     // The node leads to its own line: part numbers may repeat in a catalogue.
     const TResultLine* line = Model->Line(node);
@@ -311,6 +337,7 @@ void TResultsPage::treeviewSeznamTypuChange(const QModelIndex& node) {
         SetTemperatureCaptions(top);
     }
     ShowTemperatureValues(part, series);
+    emit CurrentLineChanged(*Model->LineIndexOf(node));
 }
 
 void TResultsPage::radiobutton25stupnuClick(int temperatureIndex) {

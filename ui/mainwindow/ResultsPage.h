@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,6 +54,12 @@ public:
     void ShowCurrentNote(bool show);
     [[nodiscard]] bool CurrentNoteShown() const;
 
+    // The part node of line `line` of the tree's list current and selected
+    // alone, its group expanded; false where the list has no such line.
+    bool SelectLine(std::size_t line);
+    // The line of the current part node; none for a group node.
+    [[nodiscard]] std::optional<std::size_t> CurrentLineIndex() const;
+
     // The selected parts, in tree order.
     [[nodiscard]] TResultList SelectedParts() const;
     // The temperature index the details show.
@@ -60,6 +68,10 @@ public:
 signals:
     // "Compare Selected Parts..." with two parts or more selected.
     void ComparePartsRequested();
+    // "Results Table..." in the tree's menu or Ctrl+T in the tree.
+    void ResultsTableRequested();
+    // The current part node became that of line `line` of the tree's list.
+    void CurrentLineChanged(std::size_t line);
 
 private:
     // The tree's current node changed to `node` (invalid: none).
@@ -101,6 +113,7 @@ private:
     QAction* actionCopyPartNumber = nullptr;
     QAction* actionSaveResults = nullptr;
     QAction* actionCompareParts = nullptr;
+    QAction* actionResultsTable = nullptr;
 };
 
 } // namespace dorvanta

@@ -2,6 +2,8 @@
 
 #include "ui/desktop/LocaleTexts.h"
 
+#include <algorithm>
+
 namespace dorvanta {
 namespace {
 
@@ -49,6 +51,25 @@ const TResultLine* TResultsTreeModel::Line(const QModelIndex& node) const {
         return nullptr;
     }
     return &(*Lines)[LineIndex(node)];
+}
+
+std::optional<std::size_t> TResultsTreeModel::LineIndexOf(const QModelIndex& node) const {
+    if (!IsPartNode(node) || node.model() != this) {
+        return std::nullopt;
+    }
+    return LineIndex(node);
+}
+
+QModelIndex TResultsTreeModel::LineNode(std::size_t line) const {
+    if (Lines == nullptr || line >= Lines->size()) {
+        return {};
+    }
+    // The groups stand in line order: the last that starts at or before it.
+    const auto after = std::upper_bound(Groups.begin(), Groups.end(), line,
+                                        [](std::size_t l, const TGroup& g) { return l < g.First; });
+    const auto group = static_cast<std::size_t>(after - Groups.begin()) - 1;
+    return createIndex(static_cast<int>(line - Groups[group].First), 0,
+                       static_cast<quintptr>(group) + 1);
 }
 
 QModelIndex TResultsTreeModel::index(int row, int column, const QModelIndex& parent) const {

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace dorvanta {
@@ -35,6 +36,10 @@ public:
     // The line of a part node; none for a group node or an invalid index.
     [[nodiscard]] const TResultLine* Line(const QModelIndex& node) const;
     [[nodiscard]] static bool IsPartNode(const QModelIndex& node);
+    // The index in the list of a part node's line; none for a group node.
+    [[nodiscard]] std::optional<std::size_t> LineIndexOf(const QModelIndex& node) const;
+    // The part node of line `line`; invalid where the list has none.
+    [[nodiscard]] QModelIndex LineNode(std::size_t line) const;
     // The list of the nodes; none while the tree is empty.
     [[nodiscard]] const TResultList* List() const { return Lines; }
 

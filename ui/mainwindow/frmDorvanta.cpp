@@ -9,6 +9,7 @@
 #include "ui/mainwindow/InputPage.h"
 #include "ui/mainwindow/ResultsPage.h"
 #include "ui/mainwindow/WizardSearch.h"
+#include "ui/resultstable/ResultsTableWindow.h"
 #include "ui/review/PartsListReviewer.h"
 #include "ui/review/ReviewWindow.h"
 #include "ui/widgets/BusyCursor.h"
@@ -178,6 +179,13 @@ void TformDorvanta::CreateTabulkaPage(QWidget* page) {
     layout->addWidget(pageTabulka);
     connect(pageTabulka, &TResultsPage::ComparePartsRequested, this,
             &TformDorvanta::ShowComparedParts);
+    connect(pageTabulka, &TResultsPage::ResultsTableRequested, this,
+            &TformDorvanta::ShowResultsTable);
+    connect(pageTabulka, &TResultsPage::CurrentLineChanged, this, [this](std::size_t line) {
+        if (formResultsTable != nullptr) {
+            formResultsTable->SelectLine(line);
+        }
+    });
 }
 
 void TformDorvanta::FormCreate(const QString& catalogueDirectory) {
@@ -295,6 +303,9 @@ void TformDorvanta::CloseToolWindows() {
     if (formReview != nullptr) {
         formReview->close();
     }
+    if (formResultsTable != nullptr) {
+        formResultsTable->close();
+    }
 }
 
 void TformDorvanta::actionNextExecute() {
@@ -314,23 +325,64 @@ void TformDorvanta::actionNextExecute() {
     ClosestMatch = result.ClosestMatch;
     ResultList = std::move(result.Parts);
     if (ResultList.empty()) {
+        RefreshResultsTable();
         return; // the search has told the user why
     }
     pageTabulka->ShowCurrentNote(ClosestMatch);
     pageTabulka->BuildTree(ResultList);
     notebookDorvanta->setCurrentIndex(kPageIndexTabulka);
     pageTabulka->SelectFirstPart();
+    RefreshResultsTable();
 }
 
 // The selected parts side by side; a compare window that is open already
 // shows them instead of its former parts.
 void TformDorvanta::ShowComparedParts() {
+    CompareParts(pageTabulka->SelectedParts(), pageTabulka->ChosenTemperature());
+}
+
+void TformDorvanta::CompareParts(TResultList parts, int temperatureIndex) {
     if (formCompare == nullptr) {
         formCompare = new TCompareWindow(this);
     }
-    formCompare->ShowParts(pageTabulka->SelectedParts(), pageTabulka->ChosenTemperature(),
-                           pageTabulka->CurrentNoteShown(), SearchConditions);
+    formCompare->ShowParts(std::move(parts), temperatureIndex, pageTabulka->CurrentNoteShown(),
+                           SearchConditions);
     formCompare->ShowInFront();
+}
+
+// The window takes a copy of the list: it never points into the lines that
+// the next search frees.
+void TformDorvanta::ShowResultsTable() {
+    if (ResultList.empty()) {
+        return;
+    }
+    if (formResultsTable == nullptr) {
+        formResultsTable = new TResultsTableWindow(this);
+        connect(formResultsTable, &TResultsTableWindow::CurrentLineChanged, pageTabulka,
+                &TResultsPage::SelectLine);
+        connect(formResultsTable, &TResultsTableWindow::CompareSelectedRequested, this, [this] {
+            CompareParts(formResultsTable->SelectedParts(), formResultsTable->TemperatureIndex());
+        });
+        RefreshResultsTable();
+    }
+    formResultsTable->ShowInFront();
+}
+
+void TformDorvanta::RefreshResultsTable() {
+    if (formResultsTable == nullptr) {
+        return;
+    }
+    if (ResultList.empty()) {
+        formResultsTable->close();
+        return;
+    }
+    TResultList copy;
+    copy.Reserve(ResultList.size());
+    for (const TResultLine& line : ResultList) {
+        copy.Add(line);
+    }
+    formResultsTable->ShowResults(std::move(copy), pageTabulka->ChosenTemperature(),
+                                  pageTabulka->CurrentLineIndex().value_or(0));
 }
 
 void TformDorvanta::dragEnterEvent(QDragEnterEvent* event) {

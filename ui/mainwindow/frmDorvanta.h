@@ -27,6 +27,7 @@ class TCompareWindow;
 class TInputPage;
 class TPartsListReviewer;
 class TResultsPage;
+class TResultsTableWindow;
 class TReviewWindow;
 
 class TformDorvanta : public QDialog {
@@ -90,6 +91,13 @@ private:
     void ShowReviewedPart(const TCircuit& circuit, const TCheckedPart& part);
     // The compare window showing the parts selected on the results page.
     void ShowComparedParts();
+    // `parts` side by side at `temperatureIndex` in the compare window.
+    void CompareParts(TResultList parts, int temperatureIndex);
+    // The results table of the last search, opened or brought to the front.
+    void ShowResultsTable();
+    // An open results table shows the results of a new search, or closes
+    // when there are none.
+    void RefreshResultsTable();
     void CloseToolWindows();
 
     // Frame and wizard.
@@ -123,6 +131,7 @@ private:
     // The tool windows while they are open.
     QPointer<TCompareWindow> formCompare;
     QPointer<TReviewWindow> formReview;
+    QPointer<TResultsTableWindow> formResultsTable;
     TPartsListReviewer* reviewer_ = nullptr;
 };
 

@@ -103,6 +103,30 @@ TEST(FieldDisplay, TextsOfAPartAsTheDetailsPanelShowsThem) {
     EXPECT_EQ(FieldText(TField::Dimension, part, tvKEL, 1), "");
 }
 
+// The surge margin: the share of the test surge that the application surge
+// leaves, in %, negative where the application surge exceeds it (a closest
+// match), shown as "0.#" like the review's margin.
+TEST(FieldDisplay, SurgeMarginIsTheShareOfTheTestSurgeLeft) {
+    const TFieldDisplay& display = FieldDisplay(TField::SurgeMargin);
+    EXPECT_EQ(display.Name, "surge_margin");
+    EXPECT_EQ(display.Unit, "%");
+    EXPECT_EQ(FieldCaption(TField::SurgeMargin, "85"), "Surge Margin");
+    const struct {
+        Real appSurge, testSurge;
+        std::string_view text;
+    } cases[] = {
+        {10, 51.333L, "80,5"}, // KELD106*035#0300 at 0.11 ohm, 10 A
+        {2, 2, "0"},           {1.1L, 1, "-10"},
+        {0, 4, "100"},         {3, 0, "0"}, // no test surge: no margin to show
+    };
+    for (const auto& c : cases) {
+        TPartNoInfo part;
+        part.Pocitane.AppSurge = c.appSurge;
+        part.Pocitane.TestSurge = c.testSurge;
+        EXPECT_EQ(FieldText(TField::SurgeMargin, part, tvKEL, 1, ","), c.text) << c.text;
+    }
+}
+
 TEST(FieldDisplay, TheTopTemperatureOfEachSeries) {
     EXPECT_EQ(TopTemperatureCaption(tvWIR), "105");
     EXPECT_EQ(TopTemperatureCaption(tvKWG), "175");

@@ -4,13 +4,16 @@
 #include "tests/ui/WindowFixture.h"
 
 #include "ui/compare/CompareWindow.h"
+#include "ui/resultstable/ResultsTableWindow.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTreeView>
 
 namespace dorvanta {
@@ -100,6 +103,30 @@ TEST_F(Screenshot, DISABLED_CompareWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     Idle();
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("compare-window.png"))));
+}
+
+// The results table at 85 °C with a filter: 100 µF parts with at most 100
+// FITs, sorted by ESR.
+TEST_F(Screenshot, DISABLED_ResultsTable) {
+    const QString folder = qEnvironmentVariable("DORVANTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(folder.isEmpty()) << "DORVANTA_SCREENSHOT_DIR names the output folder";
+    Search(*Form, "10", "5");
+    ASSERT_EQ(Find<QStackedWidget>("notebookDorvanta")->currentIndex(), 1);
+    Find<QAction>("actionResultsTable")->trigger();
+    Idle();
+    auto* window = Form->findChild<TResultsTableWindow*>();
+    ASSERT_NE(window, nullptr);
+    window->resize(1880, 640);
+    FindIn<QRadioButton>(*window, "radiobutton85stupnu")->click();
+    FindIn<QLineEdit>(*window, "editMinCapacitance")->setText(QStringLiteral("100"));
+    FindIn<QLineEdit>(*window, "editMaxCapacitance")->setText(QStringLiteral("100"));
+    FindIn<QLineEdit>(*window, "editMaxFIT")->setText(QStringLiteral("100"));
+    FindIn<QTableView>(*window, "tableResults")
+        ->horizontalHeader()
+        ->setSortIndicator(7, Qt::AscendingOrder);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    Idle();
+    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("results-table.png"))));
 }
 
 } // namespace
