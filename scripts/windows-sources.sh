@@ -11,13 +11,14 @@ dir=$(realpath -m "${1:-build/windows-sources}")
 packages=(libcsv pugixml libzip)
 
 [ -f "$dir/unpacked" ] && exit 0
-mkdir -p "$dir/apt/lists/partial" "$dir/download"
+mkdir -p "$dir/apt/lists/partial" "$dir/apt/cache/archives/partial" "$dir/download"
 cat >"$dir/apt/sources.list" <<SOURCES
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
 SOURCES
 apt_options=(
   -o "Dir::Etc::SourceList=$dir/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-  -o "Dir::State::Lists=$dir/apt/lists" -o APT::Sandbox::User="$(id -un)" -qq
+  -o "Dir::State::Lists=$dir/apt/lists" -o "Dir::Cache=$dir/apt/cache"
+  -o APT::Sandbox::User="$(id -un)" -qq
 )
 apt-get "${apt_options[@]}" update
 (cd "$dir/download" && apt-get "${apt_options[@]}" source --download-only "${packages[@]}")

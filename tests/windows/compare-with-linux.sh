@@ -16,12 +16,7 @@ rm -rf "$work" && mkdir -p "$work/linux" "$work/windows"
 sample=$source_dir/docs/examples/psu-parts-list.csv
 failures=0 cases=0
 
-# Runs one command line on both and compares what they print. JSON numbers
-# carry 17 digits: a value computed through the exponential of the
-# failure-rate model may differ in its last digit, since MinGW-w64's expl
-# and glibc's differ in the last of their 64 bits for some arguments (both
-# within an ulp); such differences are listed and let pass, any other
-# fails.
+# Runs one command line on both and compares what they print.
 compare() {
   local name=$1
   shift
@@ -36,12 +31,7 @@ compare() {
   fi
   for stream in out err; do
     if ! cmp -s "$work/linux/$name.$stream" "$work/windows/$name.$stream"; then
-      if [ "$stream" = out ] && [[ "$name" == *json* ]] &&
-        python3 "$(dirname "$0")/json-last-digit.py" "$work/linux/$name.out" \
-          "$work/windows/$name.out"; then
-        continue
-      fi
-      echo "FAILED $name: standard ${stream/err/error}${stream/out/put} differs:"
+      echo "FAILED $name: standard $([ "$stream" = out ] && echo output || echo error) differs:"
       diff <(od -c "$work/linux/$name.$stream") <(od -c "$work/windows/$name.$stream") | head -8
       failures=$((failures + 1))
     fi
