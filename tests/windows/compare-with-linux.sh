@@ -51,6 +51,12 @@ circuit=(--rs 0.1 --rl 0.01 --imax 10 --va 5)
 for format in csv json text; do
   compare "search-$format" search "${circuit[@]}" --operator ">" --cap1 0.1 --format "$format"
 done
+# Circuits across the range of the failure-rate model's exponential (Va
+# against every rated voltage) and of the surge rule.
+for va in 1 2.5 3.3 12 24 35; do
+  compare "search-va-$va" search --rs 0.05 --rl 0.02 --imax 4 --va "$va" --operator ">" \
+    --cap1 0 --closest-match --format json
+done
 compare search-between search --rs 0 --rl 0.5 --imax 3 --va 12.5 --operator "<>" --cap1 1.5 \
   --cap2 470 --case D --format csv
 compare search-closest search --rs 0 --rl 0 --imax 100 --va 5 --operator "=" --cap1 100 \
