@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kNoQt =
     "writes PDF files, which this build of dorvanta-cli cannot: it is built without Qt "
-    "(the Linux build has it)";
+    "(a build with Qt writes them)";
 
 [[noreturn]] void RefuseWithoutQt(std::string_view what) {
     throw CLI::ValidationError(std::string(what), std::string(kNoQt));
