@@ -63,9 +63,11 @@ foreach(part TOOLS REGRESS EXAMPLES DOC)
 endforeach()
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
 set(LIBZIP_DO_INSTALL OFF CACHE BOOL "" FORCE)
+set(CMAKE_POLICY_DEFAULT_CMP0063 NEW) # its hidden symbols, without a warning
 add_subdirectory(${DORVANTA_WINDOWS_SOURCES}/libzip ${PROJECT_BINARY_DIR}/libzip EXCLUDE_FROM_ALL)
 add_library(PkgConfig::DORVANTA_LIBZIP ALIAS zip)
-# Its Windows file sources mix ANSI and UTF-16 function pointers on purpose.
+# Its Windows file sources mix ANSI and UTF-16 function pointers on purpose;
+# its headers are system headers to the project's warnings.
 target_compile_options(zip PRIVATE -w)
 set_property(TARGET zip PROPERTY SYSTEM TRUE)
 
