@@ -74,12 +74,15 @@ Expected<void> FinishOutput(std::ostream& out) {
 int Run(const std::filesystem::path& programDirectory, std::vector<std::string> words,
         std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "dorvanta-cli");
+    // "/name" is a path on every system, never an option (as CLI11 takes it
+    // on Windows by default); the commands inherit this.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string(kFileVersion), "print the version and exit");
     TCatalogueSource catalogue{programDirectory / kCatalogueFileName, false};
     app.add_option_function<std::string>(
            "--catalogue",
            [&catalogue](const std::string& file) {
-               catalogue = {file, true};
+               catalogue = {PathArgument(file), true};
            },
            "the catalogue file to use instead of pnumbers.dat beside the program; given "
            "before the command")
@@ -124,6 +127,10 @@ CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, Real& t
             help)
         ->check(isNumber)
         ->type_name(placeholder);
+}
+
+std::filesystem::path PathArgument(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 CLI::Validator AllOrNumber() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dorvanta::cli {
@@ -21,6 +22,11 @@ inline constexpr int kExitUsage = 2;   // a one-line message on stderr
 // as separator; another text is a usage error. The value lands in `target`.
 CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, Real& target,
                              const std::string& placeholder, const std::string& help);
+
+// The file that a command-line text names. The texts are UTF-8 on every
+// system (platform::ProgramArguments); a path made straight from a narrow
+// text would read it in the system's code page on Windows.
+[[nodiscard]] std::filesystem::path PathArgument(std::string_view text);
 
 // Accepts "all" or a number in the general number format.
 [[nodiscard]] CLI::Validator AllOrNumber();

@@ -7,7 +7,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // The same bytes on every system: UTF-8 texts, "\n" line ends.
+    dorvanta::platform::UseBinaryStandardStreams();
+    std::vector<std::string> words = dorvanta::platform::ProgramArguments(argc, argv);
     const auto programDirectory = dorvanta::platform::ProgramDirectory(argc > 0 ? argv[0] : "");
     return dorvanta::cli::RunCommandLine(programDirectory, std::move(words), std::cout, std::cerr);
 }

@@ -1,6 +1,7 @@
 // What the program asks of the system beyond files: the text of a system
-// error, the directory of the program file, the machine's physical memory
-// and the advice to back large allocations with huge pages. One
+// error, the program's arguments and standard streams, the directory of the
+// program file, the machine's physical memory and the advice to back large
+// allocations with huge pages. One
 // implementation per system (posix/, windows/), chosen by the build.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dorvanta::platform {
 
@@ -17,6 +19,17 @@ namespace dorvanta::platform {
 // stream failure without a system error leaves, reads as an input/output
 // error.
 [[nodiscard]] std::string SystemErrorText(int error);
+
+// The program's arguments after its name, as UTF-8 texts, from `main`'s
+// arguments. On Windows they are read from the UTF-16 command line, so that
+// any path arrives whatever the code page. A std::filesystem::path made of
+// such a text names that file (the C++ library takes narrow paths as UTF-8
+// on Windows too).
+[[nodiscard]] std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Standard output and error write the bytes as given: no line end is turned
+// into another, so the output is the same on every system.
+void UseBinaryStandardStreams() noexcept;
 
 // The directory that holds the running program's file; where the system
 // cannot tell, that of `argv0`, else the current directory.

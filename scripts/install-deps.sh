@@ -12,7 +12,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-dev clang-format clang-tidy
   libcli11-dev nlohmann-json3-dev libpugixml-dev libzip-dev libcsv-dev qt6-charts-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine64
   dpkg-dev desktop-file-utils help2man lintian appstream
 )
 

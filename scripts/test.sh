@@ -5,7 +5,9 @@
 # UndefinedBehaviorSanitizer and runs every test there, the window's
 # included; then builds the fuzz targets (the catalogue file, the parts-list
 # reader) with clang and runs them for a few seconds from their committed
-# corpora.
+# corpora; last, builds the core and the companion for Windows (preset
+# `windows`, MinGW-w64) and runs their tests under wine, the companion's
+# outputs compared with those of the ci build's Linux companion.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,3 +30,16 @@ cmake --build --preset asan
 ctest --preset asan
 
 ./scripts/fuzz.sh "${DORVANTA_FUZZ_SECONDS:-10}"
+
+# The Windows build needs wine to run its tests; without it the step is
+# reported as skipped, not passed.
+if command -v /usr/lib/wine/wine64 >/dev/null 2>&1 || command -v wine64 >/dev/null 2>&1 ||
+  command -v wine >/dev/null 2>&1; then
+  start=$SECONDS
+  cmake --preset windows -DDORVANTA_REFERENCE_CLI="$PWD/build/ci/cli/dorvanta-cli" >/dev/null
+  cmake --build --preset windows
+  ctest --preset windows
+  echo "windows: built and tested under wine in $((SECONDS - start)) s"
+else
+  echo "SKIPPED: the Windows build's tests (wine is not installed: apt-get install wine64)"
+fi

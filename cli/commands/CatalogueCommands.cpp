@@ -1,5 +1,6 @@
 #include "cli/commands/CatalogueCommands.h"
 
+#include "cli/CommandLine.h"
 #include "cli/options/CatalogueChoice.h"
 #include "cli/output/Output.h"
 #include "core/catalogue/CatalogueFile.h"
@@ -39,7 +40,7 @@ TCommandBody DeclareExport(CLI::App& command) {
     command.add_option("FILE", *file, "the catalogue file to write; an existing one is replaced")
         ->required();
     return [file](const TCommandRun& /*run*/) -> Expected<void> {
-        if (const auto exported = ExportCatalogue(std::filesystem::path(*file)); !exported) {
+        if (const auto exported = ExportCatalogue(PathArgument(*file)); !exported) {
             return Unexpected(*file + ": " + exported.error());
         }
         return {};

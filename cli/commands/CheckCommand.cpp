@@ -1,9 +1,10 @@
 #include "cli/commands/CheckCommand.h"
 
 #include "cli/CommandLine.h"
+#include "cli/commands/CheckPdf.h"
 #include "cli/options/CatalogueChoice.h"
 #include "cli/output/Output.h"
-#include "cli/output/ReportPage.h"
+#include "cli/output/PageOptions.h"
 #include "core/display/VisibleText.h"
 #include "core/export/PartsListJson.h"
 #include "core/export/PartsListOutput.h"
@@ -11,11 +12,7 @@
 #include "core/review/PartsList.h"
 #include "core/review/PartsListCheck.h"
 #include "platform/SafeFileWriter.h"
-#include "report/ReviewReport.h"
 
-#include <QDate>
-
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,19 +54,6 @@ void WriteReview(std::ostream& out, const TPartsListReview& review, TOutputForma
     }
 }
 
-// Draws the review report and writes it to the output file.
-Expected<void> WriteReviewPdf(const TCheckCommandOptions& options, const TPartsListReview& review,
-                              const std::string& catalogueNote, const TCommandRun& run) {
-    const auto application = OffscreenApplication();
-    const std::filesystem::path list(options.List);
-    TReviewReport report(review, {QString::fromStdString(list.filename().string()),
-                                  QString::fromStdString(catalogueNote), QDate::currentDate()});
-    report.SetPage(ChosenPage(options.Page));
-    const int pages = report.CountPages();
-    return WritePdfFile(ReportPdf(report), options.Output, run.Out, review.Lines.size(), "line",
-                        pages);
-}
-
 Expected<void> Check(TCheckCommandOptions options, const TCommandRun& run) {
     TPartsListColumns columns;
     for (const std::string& column : options.Columns) {
@@ -81,21 +65,23 @@ Expected<void> Check(TCheckCommandOptions options, const TCommandRun& run) {
     if (!catalogue) {
         return Unexpected(catalogue.error());
     }
-    const auto list =
-        ReadPartsListFile(options.List, columns, CataloguePartTest(catalogue->Entries));
+    const auto list = ReadPartsListFile(PathArgument(options.List), columns,
+                                        CataloguePartTest(catalogue->Entries));
     if (!list) {
         return Unexpected(list.error());
     }
     options.Check.TemperatureIndex = kTemperatures.at(options.Temperature);
     const TPartsListReview review = CheckPartsList(*list, catalogue->Entries, options.Check);
     if (options.Format == TOutputFormat::Pdf) {
-        if (const auto written = WriteReviewPdf(options, review, catalogue->Note, run); !written) {
+        const TReviewPdfRequest request{options.List, options.Output, options.Page,
+                                        catalogue->Note};
+        if (const auto written = WriteReviewPdf(review, request, run); !written) {
             return written;
         }
     } else if (options.Output.empty()) {
         WriteReview(run.Out, review, options.Format);
     } else if (const auto written = WriteFileSafely(
-                   options.Output,
+                   PathArgument(options.Output),
                    [&](std::ostream& out) { WriteReview(out, review, options.Format); });
                !written) {
         return Unexpected(options.Output + ": " + written.error());
@@ -142,6 +128,9 @@ TCommandBody Declare(CLI::App& command) {
     AddPageOptions(command, options->Page);
     // The printed report goes to a file only: a usage error without one.
     command.callback([options] {
+        if (options->Format == TOutputFormat::Pdf) {
+            RequirePdfDrawing("--format pdf");
+        }
         if (options->Format == TOutputFormat::Pdf && options->Output.empty()) {
             throw CLI::ValidationError("--format pdf", "needs --output FILE");
         }

@@ -1,5 +1,6 @@
 #include "cli/commands/DocumentsCommand.h"
 
+#include "cli/CommandLine.h"
 #include "documents/ReferenceDocuments.h"
 #include "platform/SafeFileWriter.h"
 
@@ -36,7 +37,7 @@ TCommandBody Declare(CLI::App& command) {
                     "the folder to write into; created when missing, same-named files replaced")
         ->required();
     return [folder](const TCommandRun& run) {
-        return WriteDocuments(*folder, run.Out);
+        return WriteDocuments(PathArgument(*folder), run.Out);
     };
 }
 

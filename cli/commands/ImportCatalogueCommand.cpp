@@ -27,7 +27,8 @@ Expected<void> Import(const TImportOptions& options, const TCommandRun& run) {
         }
         date = *day;
     }
-    const auto imported = ImportCatalogue(options.Csv, options.File, options.Version, date);
+    const auto imported = ImportCatalogue(PathArgument(options.Csv), PathArgument(options.File),
+                                          options.Version, date);
     if (!imported) {
         return Unexpected(imported.error());
     }

@@ -1,5 +1,6 @@
 #include "cli/output/ReportPage.h"
 
+#include "cli/CommandLine.h"
 #include "platform/SafeFileWriter.h"
 #include "report/qrptDorvanta.h"
 
@@ -31,17 +32,6 @@ QPageSize::PageSizeId PageSizeId(const std::string& name) {
 
 } // namespace
 
-void AddPageOptions(CLI::App& command, TPageOptions& options) {
-    command
-        .add_option("--page-size", options.PageSize,
-                    "the paper: A4 (the default), Letter or Legal, in any case")
-        ->transform(CLI::IsMember({"A4", "Letter", "Legal"}, CLI::ignore_case))
-        ->type_name("SIZE");
-    command
-        .add_flag("--landscape", options.Landscape, "lay the pages out in landscape orientation")
-        ->disable_flag_override();
-}
-
 QPageLayout ChosenPage(const TPageOptions& options) {
     return ReportPageLayout(QPageSize(PageSizeId(options.PageSize)),
                             options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -69,7 +59,8 @@ Expected<void> WritePdfFile(const Expected<QByteArray>& drawn, const std::string
     }
     const QByteArray& pdf = *drawn;
     if (const auto written = WriteFileSafely(
-            output, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+            PathArgument(output),
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
         !written) {
         return Unexpected(output + ": " + written.error());
     }

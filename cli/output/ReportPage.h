@@ -1,9 +1,9 @@
-// What the commands that write a printed report share: the page options
-// --page-size and --landscape, and the offscreen GUI application that the
-// report's fonts need without a display.
+// What the commands that write a printed report share: the page of the
+// options --page-size and --landscape, and the offscreen GUI application
+// that the report's fonts need without a display.
 #pragma once
 
-#include <CLI/CLI.hpp>
+#include "cli/output/PageOptions.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -19,14 +19,6 @@
 #include <string_view>
 
 namespace dorvanta::cli {
-
-struct TPageOptions {
-    std::string PageSize = "A4";
-    bool Landscape = false;
-};
-
-// Declares --page-size (A4, Letter or Legal) and --landscape.
-void AddPageOptions(CLI::App& command, TPageOptions& options);
 
 // The report's page from --page-size and --landscape.
 [[nodiscard]] QPageLayout ChosenPage(const TPageOptions& options);

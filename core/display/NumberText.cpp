@@ -1,5 +1,7 @@
 #include "core/display/NumberText.h"
 
+#include "platform/RealText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -222,7 +224,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos, std::string& out)
     return pos;
 }
 
-// The quick exact path of a decimal text in the form that from_chars reads
+// The quick exact path of a decimal text in the C form (as from_chars reads it)
 // ("-", digits, ".", digits, "e", sign, digits): when its significant digits
 // make an integer M below 10^19 and its power of ten 10^k has |k| <= 27, M
 // and 10^|k| are both exact in the 64-bit significand, so one multiplication
@@ -328,7 +330,7 @@ std::optional<Real> ParseGeneral(std::string_view text, std::string_view separat
     }
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 
-    // Rebuilt in the form that from_chars reads, whatever the separator.
+    // Rebuilt in the C form, whatever the separator.
     std::string normal;
     std::size_t pos = 0;
     if (text[pos] == '+' || text[pos] == '-') {
@@ -374,12 +376,11 @@ std::optional<Real> ParseGeneral(std::string_view text, std::string_view separat
     if (const auto exact = ExactlyRounded(normal)) {
         return exact;
     }
-    Real value = 0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (ec != std::errc{} || end != normal.data() + normal.size() || !std::isfinite(value)) {
+    const auto value = platform::NearestLongDouble(normal);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
-    return value;
+    return *value;
 }
 
 std::string FormatPattern(Real value, TNumberPattern pattern, std::string_view separator) {

@@ -2,6 +2,7 @@
 
 #include "core/record/Text1252.h"
 #include "core/record/TextCase.h"
+#include "platform/Exponential.h"
 
 #include <algorithm>
 #include <array>
@@ -226,7 +227,7 @@ Real MtbfOf(Real failureRate) noexcept {
 
 // The voltage term of the failure rate, the one exponential of the model.
 Real VoltageExponential(Real va, Real vr) noexcept {
-    return std::exp(9.7292L * va / vr);
+    return platform::Exponential(9.7292L * va / vr);
 }
 
 // Whether the MTBF of a finite, non-zero failure rate is finite. A rate of

@@ -18,6 +18,14 @@ std::string SystemErrorText(int error) {
     return std::system_category().message(error);
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+
+void UseBinaryStandardStreams() noexcept {
+    // POSIX streams have no text mode.
+}
+
 std::filesystem::path ProgramDirectory(std::string_view argv0) {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);

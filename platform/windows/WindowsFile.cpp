@@ -1,14 +1,21 @@
 // The file operations on Windows, through the UTF-16 file functions so that
-// any path works: CreateFileW with CREATE_NEW for the exclusive creation,
-// FlushFileBuffers for the sync, ReplaceFileW (which keeps the replaced
-// file's attributes and access control lists) or MoveFileExW with
-// MOVEFILE_WRITE_THROUGH for the replace.
+// any path works: CreateFileW with CREATE_NEW and no sharing for the
+// exclusive creation, FlushFileBuffers for the sync, the replaced file's
+// attributes (hidden, system, archive, not indexed) handed on through the
+// handle, and MoveFileExW with MOVEFILE_REPLACE_EXISTING and
+// MOVEFILE_WRITE_THROUGH for the replace: one rename, which fails as a
+// whole. (ReplaceFileW makes backup files of its own, which a failed
+// replace can leave behind.) Access control lists are not copied: the
+// replacement has those that its folder gives every new file.
 #include "platform/File.h"
 
 #include "platform/windows/WindowsError.h"
 
 #include <utility>
 #include <windows.h>
+// windows.h makes ReplaceFile a macro for ReplaceFileW; the name here is
+// the platform layer's own.
+#undef ReplaceFile
 
 namespace dorvanta::platform {
 
@@ -71,9 +78,19 @@ Expected<void> TWritableFile::Sync() const {
 }
 
 Expected<void> TWritableFile::TakeAccessOf(const std::filesystem::path& existing) const {
-    // ReplaceFileW hands the replaced file's attributes and access control
-    // lists on to the replacement; nothing is to be done before.
-    (void)existing;
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = ::GetFileAttributesW(existing.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return Unexpected(LastErrorText());
+    }
+    FILE_BASIC_INFO information{};
+    information.FileAttributes =
+        (attributes & kKept) != 0 ? attributes & kKept : FILE_ATTRIBUTE_NORMAL;
+    if (!::SetFileInformationByHandle(Native(handle_), FileBasicInfo, &information,
+                                      sizeof information)) {
+        return Unexpected(LastErrorText());
+    }
     return {};
 }
 
@@ -89,12 +106,13 @@ Expected<void> TWritableFile::Close() {
 
 Expected<void> ReplaceFile(const std::filesystem::path& replacement,
                            const std::filesystem::path& target) {
-    if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (!::ReplaceFileW(target.c_str(), replacement.c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-            return Unexpected(LastErrorText());
-        }
-        return {};
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    constexpr DWORD kNeverReplaced = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kNeverReplaced) != 0) {
+        // A folder in the target's place, or a read-only file, is never
+        // replaced, as Windows refuses it (wine's rename would not).
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return Unexpected(LastErrorText());
     }
     if (!::MoveFileExW(replacement.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

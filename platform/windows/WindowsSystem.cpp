@@ -1,16 +1,39 @@
 // The system queries on Windows: error texts through FormatMessageW, the
-// program file through GetModuleFileNameW, the memory through
-// GlobalMemoryStatusEx. Windows gives huge pages only to privileged
-// processes, so their advice does nothing here.
+// arguments through GetCommandLineW, the program file through
+// GetModuleFileNameW, the memory through GlobalMemoryStatusEx. Windows gives huge pages only to
+// privileged processes, so their advice does nothing here.
 #include "platform/System.h"
 
 #include "platform/windows/WindowsError.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <system_error>
 #include <vector>
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
 namespace dorvanta::platform {
+
+namespace {
+
+std::string Utf8(std::wstring_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) {
+        (void)::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                    utf8.data(), size, nullptr, nullptr);
+    }
+    return utf8;
+}
+
+} // namespace
 
 std::string LastErrorText() {
     const DWORD error = ::GetLastError();
@@ -27,13 +50,7 @@ std::string LastErrorText() {
                              text.back() == L'.')) {
         text.pop_back();
     }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) {
-        (void)::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                    utf8.data(), size, nullptr, nullptr);
-    }
+    const std::string utf8 = Utf8(text);
     return utf8.empty() ? "Windows error " + std::to_string(error) : utf8;
 }
 
@@ -42,6 +59,25 @@ std::string SystemErrorText(int error) {
         return std::make_error_code(std::errc::io_error).message();
     }
     return std::generic_category().message(error);
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (words == nullptr) {
+        return {argv + (argc > 0 ? 1 : 0), argv + argc};
+    }
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(Utf8(words[i]));
+    }
+    ::LocalFree(words);
+    return arguments;
+}
+
+void UseBinaryStandardStreams() noexcept {
+    (void)::_setmode(::_fileno(stdout), _O_BINARY);
+    (void)::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
 std::filesystem::path ProgramDirectory(std::string_view argv0) {

@@ -3,6 +3,7 @@
 #include "core/catalogue/CatalogueCsv.h"
 
 #include "core/catalogue/CatalogueFile.h"
+#include "tests/support/SystemTexts.h"
 #include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -142,13 +143,13 @@ TEST_F(CatalogueImportTest, WritesTheEntriesWithTheVersionAndTheDate) {
 TEST_F(CatalogueImportTest, NamesTheFileThatFailed) {
     const auto missing = ImportCatalogue(csv, file, 2, 38090);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error(), csv.string() + ": " + std::system_category().message(ENOENT));
+    EXPECT_EQ(missing.error(), csv.string() + ": " + std::generic_category().message(ENOENT));
 
     WriteBytes(csv, kHeaderRow);
     const auto target = directory.path() / "missing" / "out.dat";
     const auto unwritable = ImportCatalogue(csv, target, 2, 38090);
     ASSERT_FALSE(unwritable);
-    EXPECT_EQ(unwritable.error(), target.string() + ": " + std::system_category().message(ENOENT));
+    EXPECT_EQ(unwritable.error(), target.string() + ": " + MissingFolderText());
 }
 
 } // namespace

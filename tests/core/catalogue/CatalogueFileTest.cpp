@@ -1,6 +1,7 @@
 #include "core/catalogue/CatalogueFile.h"
 
 #include "core/catalogue/DayNumber.h"
+#include "tests/support/SystemTexts.h"
 #include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -210,10 +211,10 @@ TEST_F(CatalogueFileTest, AFileShorterThanOneRecordIsAnInputOutputFailure) {
     for (const std::size_t size : {0u, 50u, 100u}) {
         catalogue = SampleEntries(1);
         WriteBytes(file, HeaderBytes().substr(0, size));
-        ExpectFailure(Load(), Outcome::IoFailure, std::system_category().message(EIO));
+        ExpectFailure(Load(), Outcome::IoFailure, std::generic_category().message(EIO));
         const auto check = CheckCatalogueFile(file);
         ASSERT_FALSE(check);
-        EXPECT_EQ(check.error(), std::system_category().message(EIO));
+        EXPECT_EQ(check.error(), std::generic_category().message(EIO));
     }
 }
 
@@ -223,7 +224,7 @@ TEST_F(CatalogueFileTest, AFileThatCannotBeOpenedIsAnInputOutputFailure) {
     if (std::ifstream(file).is_open()) {
         GTEST_SKIP() << "this user reads files without read permission";
     }
-    ExpectFailure(Load(), Outcome::IoFailure, std::system_category().message(EACCES));
+    ExpectFailure(Load(), Outcome::IoFailure, std::generic_category().message(EACCES));
 }
 
 // A stream over `bytes` that claims to be `claimedSize` bytes long and fails
@@ -278,7 +279,7 @@ TEST_F(CatalogueFileTest, AReadFailurePartWayLeavesTheCatalogueEmpty) {
         std::istream in(&buffer);
         const auto load = LoadCatalogueFrom(in, CommaLocale(), catalogue);
         SCOPED_TRACE(failingRecord);
-        ExpectFailure(load, Outcome::IoFailure, std::system_category().message(ENXIO));
+        ExpectFailure(load, Outcome::IoFailure, std::generic_category().message(ENXIO));
     }
 }
 
@@ -351,14 +352,14 @@ TEST_F(CatalogueFileTest, AFailedExportKeepsTheExistingFile) {
     }
     const auto exported = ExportCatalogue(file);
     ASSERT_FALSE(exported);
-    EXPECT_EQ(exported.error(), std::system_category().message(EACCES));
+    EXPECT_EQ(exported.error(), std::generic_category().message(EACCES));
     EXPECT_EQ(ReadBytes(file), good);
 }
 
 TEST_F(CatalogueFileTest, ExportIntoAMissingDirectoryGivesTheSystemsText) {
     const auto exported = ExportCatalogue(directory.path() / "missing" / kCatalogueFileName);
     ASSERT_FALSE(exported);
-    EXPECT_EQ(exported.error(), std::system_category().message(ENOENT));
+    EXPECT_EQ(exported.error(), MissingFolderText());
 }
 
 TEST_F(CatalogueFileTest, AnExportOverAPrivateFileOrALinkKeepsTheModeAndTheLink) {
@@ -366,7 +367,11 @@ TEST_F(CatalogueFileTest, AnExportOverAPrivateFileOrALinkKeepsTheModeAndTheLink)
     WriteBytes(file, FileBytes(HeaderBytes(3), SampleEntries(2)));
     std::filesystem::permissions(file, P::owner_read | P::owner_write);
     const auto link = directory.path() / "link.dat";
-    std::filesystem::create_symlink(kCatalogueFileName, link);
+    std::error_code linked;
+    std::filesystem::create_symlink(kCatalogueFileName, link, linked);
+    if (linked) {
+        GTEST_SKIP() << "this system makes no symbolic links here: " << linked.message();
+    }
     ASSERT_TRUE(ExportCatalogue(link));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::status(file).permissions() & P::mask,

@@ -1,5 +1,7 @@
 #include "core/display/NumberText.h"
 
+#include "platform/RealText.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -131,9 +133,10 @@ TEST(ParseGeneral, AcceptsExactlyTheReadingRule) {
 }
 
 // The library's correctly rounded reading of `text`, as bytes.
+// The library's reading: from_chars where it reads long double exactly,
+// the C library's strtold where it does not (platform/RealText.h).
 std::string LibraryBits(const std::string& text) {
-    Real value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const Real value = platform::NearestLongDouble(text).value_or(0);
     return std::string(reinterpret_cast<const char*>(&value), 10);
 }
 
