@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -582,6 +583,37 @@ TEST_F(ResultsTable, AScreenReaderReadsCellsWithCaptionAndUnitAndHearsTheCount) 
     Type(window, QStringLiteral("editFilterText"), QStringLiteral("KMD"));
     EXPECT_NE(Count(window), QStringLiteral("1357 of 1357 parts"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(count)->text(QAccessible::Name), Count(window));
+}
+
+// Tab goes from the filters through the limits to the table and on to the
+// buttons; the window opens with every column in view where the screen has
+// room.
+TEST_F(ResultsTable, TheKeyboardGoesThroughFiltersLimitsTableAndButtons) {
+    TResultsTableWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 1000);
+    const std::vector<const char*> chain = {"editFilterText",     "comboFilterSeries",
+                                            "comboFilterCase",    "editMinCapacitance",
+                                            "editMaxCapacitance", "editMinRatedVoltage"};
+    FindIn<QWidget>(*window, chain.front())->setFocus();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), FindIn<QWidget>(*window, chain[i])) << chain[i];
+    }
+    FindIn<QWidget>(*window, "editMaxSurgeMargin")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Table(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), FindIn<QWidget>(*window, "buttonCopy"))
+        << "Compare Selected is disabled with one row selected";
+
+    const QHeaderView* header = Table(window)->horizontalHeader();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    if (header->length() + 400 < screen.width()) {
+        EXPECT_GE(Table(window)->viewport()->width(), header->length());
+    }
 }
 
 TEST_F(ResultsTable, EscapeClosesIt) {
