@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -109,6 +110,24 @@ TResultsTableWindow::TResultsTableWindow(QWidget* mainWindow)
     layout->addWidget(labelPoznamkaDerating);
     layout->addLayout(buttons);
     setSizeGripEnabled(true);
+
+    // The keyboard goes from the temperatures through the filters and the
+    // limits to the table, then along the buttons.
+    std::vector<QWidget*> order = {groupboxTemperature, editFilterText, comboFilterSeries,
+                                   comboFilterCase};
+    for (std::size_t k = 0; k < editsMinimum.size(); ++k) {
+        order.push_back(editsMinimum[k]);
+        order.push_back(editsMaximum[k]);
+    }
+    for (QWidget* next :
+         {static_cast<QWidget*>(tableResults), static_cast<QWidget*>(buttonCompareSelected),
+          static_cast<QWidget*>(buttonCopy), static_cast<QWidget*>(buttonSaveCsv),
+          static_cast<QWidget*>(buttonClose)}) {
+        order.push_back(next);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
     UpdateShown();
 }
 
@@ -251,8 +270,26 @@ void TResultsTableWindow::ShowResults(TResultList parts, int temperatureIndex,
     }
     groupboxTemperature->ShowFor(series, temperatureIndex);
     FitTextColumns();
+    if (!isVisible()) {
+        FitToTable();
+    }
     SelectLine(currentLine);
     UpdateShown();
+}
+
+// Every column and about twenty rows in view where the screen has room for
+// them; the user may make the window smaller still.
+void TResultsTableWindow::FitToTable() {
+    constexpr int kRowsInView = 20;
+    const int frame = 2 * tableResults->frameWidth();
+    const QSize table(tableResults->horizontalHeader()->length() +
+                          tableResults->verticalScrollBar()->sizeHint().width() + frame,
+                      tableResults->horizontalHeader()->sizeHint().height() +
+                          kRowsInView * tableResults->verticalHeader()->defaultSectionSize() +
+                          tableResults->horizontalScrollBar()->sizeHint().height() + frame);
+    tableResults->setMinimumSize(table.boundedTo(Room()));
+    FitToContent(sizeHint());
+    tableResults->setMinimumSize(0, 0);
 }
 
 // The text columns as wide as their texts in the first rows: measuring every

@@ -55,6 +55,7 @@ private:
     void CreateTable();
     void CreateButtons();
     void FitTextColumns();
+    void FitToTable();
     void radiobutton25stupnuClick(int temperatureIndex);
     // Reads the filter controls into the model.
     void FilterChange();

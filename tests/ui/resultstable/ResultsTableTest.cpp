@@ -7,6 +7,7 @@
 #include "tests/ui/ResultsFixture.h"
 
 #include "core/display/NumberText.h"
+#include "core/engine/DeratingRule.h"
 #include "core/export/ResultsCsv.h"
 #include "ui/compare/CompareWindow.h"
 #include "ui/resultstable/ResultsTableWindow.h"
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -231,48 +233,102 @@ TEST_F(ResultsTable, EveryValueReadsAsTheDetailsTableShowsIt) {
     }
 }
 
-// The acceptance check: the numbers of every row against the companion's
-// JSON of the same search, at every temperature, and the surge margin as
-// (1 - application surge / test surge) × 100.
+// How a numeric column's cell is held against the companion's JSON: the
+// JSON's value × scale, shown with `decimals` decimals (-1: the general
+// number format, exactly; kScientific: "0.0e-0"). The JSON's doubles may
+// fall on the other side of a half than the window's extended reals, so a
+// pattern's cell may stand half a unit of its last digit off.
+constexpr int kGeneral = -1;
+constexpr int kScientific = -2;
+struct TJsonColumn {
+    int Column;
+    const char* Key;
+    int Decimals;
+    double Scale;
+    bool ByTemperature;
+};
+const TJsonColumn kJsonColumns[] = {
+    {4, "capacitance", kGeneral, 1, false},
+    {5, "rated_voltage", kGeneral, 1, false},
+    {6, "derating", 1, 1, false},
+    {7, "esr_max", 3, 0.001, false},
+    {8, "df", kGeneral, 1, false},
+    {9, "dcl_max", 1, 1, false},
+    {10, "dcl", 2, 1, true},
+    {11, "irms", 0, 1, true},
+    {12, "vrms", 0, 1, true},
+    {13, "failure_rate", kScientific, 1, true},
+    {14, "fit", 2, 1, true},
+    {15, "mtbf", 0, 1, true},
+    {16, "app_surge", 1, 1, false},
+    {17, "test_surge", 1, 1, false},
+};
+
+// The acceptance check: every numeric cell of every row against the
+// companion's JSON of the same search, at every temperature, and the surge
+// margin as (1 - application surge / test surge) × 100.
 TEST_F(ResultsTable, TheRowsMatchTheCompanionsJson) {
     TResultsTableWindow* window = Open();
     ASSERT_NE(window, nullptr);
     const QJsonArray parts = CompanionParts();
     ASSERT_EQ(parts.size(), kBroadSearchParts);
-    std::multimap<QString, QJsonObject> byPart;
+    std::multimap<QString, QJsonObject> byLine;
     for (const QJsonValue& part : parts) {
-        byPart.emplace(part[QStringLiteral("line")].toString(), part.toObject());
+        byLine.emplace(part[QStringLiteral("line")].toString(), part.toObject());
     }
     const TResultsTableModel& model = window->Model();
+    // Each row's JSON part: the one of its line text and ESR (a part number
+    // may stand twice with different ESR).
+    std::vector<QJsonObject> jsonOfRow;
     for (int row = 0; row < model.rowCount(); ++row) {
         const TResultLine& line = model.Parts()[model.LineOfRow(row)];
-        const auto [first, last] = byPart.equal_range(ToQString(line.Text));
-        ASSERT_NE(first, last) << line.Text;
-        bool found = false;
-        for (auto it = first; it != last && !found; ++it) {
-            const QJsonObject& json = it->second;
-            const double esr = json[QStringLiteral("esr_max")].toDouble();
-            if (Cell(window, row, kESR) !=
-                ToQString(FormatPattern(esr / 1000, TNumberPattern::ThreeDecimals))) {
-                continue; // the other entry of a part number listed twice
+        const auto esr = static_cast<double>(CandidateInfo(line).ESRmax);
+        const auto [first, last] = byLine.equal_range(ToQString(line.Text));
+        const auto match = std::find_if(first, last, [esr](const auto& entry) {
+            return entry.second[QStringLiteral("esr_max")].toDouble() == esr;
+        });
+        ASSERT_NE(match, last) << line.Text;
+        jsonOfRow.push_back(match->second);
+    }
+    for (const auto& [button, index] : kTemperatures) {
+        ChooseTemperature(*window, button);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QJsonObject& json = jsonOfRow[static_cast<std::size_t>(row)];
+            const TTypVyrobku series = SeriesOf(model.Parts()[model.LineOfRow(row)].PartNumber());
+            const auto at =
+                static_cast<qsizetype>(CaptionIndexOf(series, static_cast<std::size_t>(index)));
+            for (const TJsonColumn& c : kJsonColumns) {
+                const QJsonValue value = c.ByTemperature ? json[QString::fromLatin1(c.Key)][at]
+                                                         : json[QString::fromLatin1(c.Key)];
+                const QString cell = Cell(window, row, c.Column);
+                SCOPED_TRACE(std::string(button) + " row " + std::to_string(row) + " " + c.Key);
+                // The JSON writes the values that the details table hides
+                // behind the derating note of a KMD or KYD part.
+                const bool hidden = c.ByTemperature &&
+                                    !HasTemperatureValues(
+                                        series, index, json[QStringLiteral("derating")].toDouble());
+                if (value.isNull() || hidden) {
+                    EXPECT_EQ(cell, QString());
+                } else if (c.Decimals == kGeneral) {
+                    const double number = value.toDouble();
+                    EXPECT_EQ(cell, c.Column == 8 && number == 0
+                                        ? QStringLiteral("-")
+                                        : ToQString(FormatGeneral(number)));
+                } else {
+                    const double number = value.toDouble() * c.Scale;
+                    double unit = std::pow(10.0, -c.Decimals);
+                    if (c.Decimals == kScientific) {
+                        unit = 0.1 * std::pow(10.0, std::floor(std::log10(std::fabs(number))));
+                    }
+                    EXPECT_NEAR(cell.toDouble(), number, unit / 2 * (1 + 1e-9))
+                        << cell.toStdString();
+                }
             }
-            found = true;
-            EXPECT_EQ(Cell(window, row, kCapacitance),
-                      ToQString(FormatGeneral(json[QStringLiteral("capacitance")].toDouble())));
             const double margin = (1 - json[QStringLiteral("app_surge")].toDouble() /
                                            json[QStringLiteral("test_surge")].toDouble()) *
                                   100;
-            // The JSON's doubles may fall on the other side of a half
-            // than the window's extended reals.
-            EXPECT_NEAR(Cell(window, row, kSurgeMargin).toDouble(), margin, 0.05 + 1e-9)
-                << line.Text;
-            const QJsonValue fit = json[QStringLiteral("fit")][1];
-            EXPECT_EQ(Cell(window, row, kFIT),
-                      fit.isNull()
-                          ? QString()
-                          : ToQString(FormatPattern(fit.toDouble(), TNumberPattern::TwoDecimals)));
+            EXPECT_NEAR(Cell(window, row, kSurgeMargin).toDouble(), margin, 0.05 * (1 + 1e-9));
         }
-        EXPECT_TRUE(found) << line.Text;
     }
 }
 
@@ -367,8 +423,15 @@ TEST_F(ResultsTable, BoundsLeaveThePartsThatMeetThem) {
         ChooseTemperature(*window, button);
         QStringList expected;
         for (const QJsonValue& part : parts) {
-            const QJsonValue fit = part[QStringLiteral("fit")][index];
-            if (part[QStringLiteral("capacitance")].toDouble() == 100 && !fit.isNull() &&
+            const QString line = part[QStringLiteral("line")].toString();
+            const TTypVyrobku series = SeriesOf(LinePartNumber(line.toStdString()));
+            const QJsonValue fit = part[QStringLiteral("fit")][static_cast<qsizetype>(
+                CaptionIndexOf(series, static_cast<std::size_t>(index)))];
+            // A part that the details table shows without values at the
+            // temperature (a KMD or KYD part's derating note) has no FIT.
+            const bool shown =
+                HasTemperatureValues(series, index, part[QStringLiteral("derating")].toDouble());
+            if (part[QStringLiteral("capacitance")].toDouble() == 100 && !fit.isNull() && shown &&
                 fit.toDouble() <= 100) {
                 expected.append(part[QStringLiteral("line")].toString());
             }
@@ -582,6 +645,37 @@ TEST_F(ResultsTable, AScreenReaderReadsCellsWithCaptionAndUnitAndHearsTheCount) 
     Type(window, QStringLiteral("editFilterText"), QStringLiteral("KMD"));
     EXPECT_NE(Count(window), QStringLiteral("1357 of 1357 parts"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(count)->text(QAccessible::Name), Count(window));
+}
+
+// Tab goes from the filters through the limits to the table and on to the
+// buttons; the window opens with every column in view where the screen has
+// room.
+TEST_F(ResultsTable, TheKeyboardGoesThroughFiltersLimitsTableAndButtons) {
+    TResultsTableWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 1000);
+    const std::vector<const char*> chain = {"editFilterText",     "comboFilterSeries",
+                                            "comboFilterCase",    "editMinCapacitance",
+                                            "editMaxCapacitance", "editMinRatedVoltage"};
+    FindIn<QWidget>(*window, chain.front())->setFocus();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), FindIn<QWidget>(*window, chain[i])) << chain[i];
+    }
+    FindIn<QWidget>(*window, "editMaxSurgeMargin")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Table(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), FindIn<QWidget>(*window, "buttonCopy"))
+        << "Compare Selected is disabled with one row selected";
+
+    const QHeaderView* header = Table(window)->horizontalHeader();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    if (header->length() + 400 < screen.width()) {
+        EXPECT_GE(Table(window)->viewport()->width(), header->length());
+    }
 }
 
 TEST_F(ResultsTable, EscapeClosesIt) {
