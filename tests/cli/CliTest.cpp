@@ -889,8 +889,7 @@ TEST(CliCurves, BadPartsAndOptions) {
          "\\(ESR 300 mOhm\\)"},
         {"curves --part NOPART --rs 0 --rl 0 --imax 10", 1,
          "dorvanta-cli: no catalogue part NOPART"},
-        {"curves" + kKeld + " --imax 10 --format svg", 2,
-         ".*(needs --output FILE|built without Qt).*"},
+        {"curves" + kKeld + " --imax 10 --format svg", 2, ".*needs --output FILE.*"},
         {"curves" + kKeld + " --imax 10 --points 1", 2, ".*--points.*"},
         {"curves" + kKeld + " --imax 10 --format pdf", 2, ".*unknown format 'pdf'.*"},
         {"curves" + kKeld + " --imax 0", 1,
@@ -904,6 +903,55 @@ TEST(CliCurves, BadPartsAndOptions) {
         EXPECT_TRUE(std::regex_match(run.err, std::regex(c.stderrPattern + "\n"))) << run.err;
         EXPECT_TRUE(run.out.empty()) << c.arguments;
     }
+}
+
+// A PNG's width and height from its header.
+std::pair<unsigned, unsigned> PngSize(const std::string& bytes) {
+    const auto at = [&bytes](std::size_t offset) {
+        unsigned value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            value = (value << 8U) | static_cast<unsigned char>(bytes.at(offset + i));
+        }
+        return value;
+    };
+    return {at(16), at(20)};
+}
+
+TEST(CliCurves, ChartsAreWrittenAsSvgAndPng) {
+    const std::string dir = ::testing::TempDir();
+    const std::string svg = dir + "curves.svg";
+    const std::string png = dir + "curves.png";
+    std::remove(svg.c_str());
+    std::remove(png.c_str());
+    const CliRun svgRun =
+        Cli("curves" + kKeld + " --imax 100 --va 20 --format svg --output '" + svg + "'");
+    ASSERT_EQ(svgRun.status, 0) << svgRun.err;
+    EXPECT_EQ(svgRun.out, svg + ": 2 charts\n");
+    const std::string drawing = ReadFile(svg);
+    EXPECT_EQ(drawing.rfind("<?xml", 0), 0U);
+    EXPECT_NE(drawing.find("<svg"), std::string::npos);
+    EXPECT_NE(drawing.find("</svg>"), std::string::npos);
+    EXPECT_NE(drawing.find("Derating limit 28.875 V"), std::string::npos);
+    EXPECT_NE(drawing.find("Surge limit 15.4 V"), std::string::npos);
+    EXPECT_NE(drawing.find("Va 20 V"), std::string::npos);
+
+    // A doubled part number: the two charts of each entry.
+    const CliRun pngRun = Cli("curves --part 'KWGD226*035#' --rs 0 --rl 0 --imax 10 --format png "
+                              "--output '" +
+                              png + "'");
+    ASSERT_EQ(pngRun.status, 0) << pngRun.err;
+    EXPECT_EQ(pngRun.out, png + ": 4 charts\n");
+    std::ifstream in(png, std::ios::binary);
+    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(image.size(), 24U);
+    EXPECT_EQ(image.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(PngSize(image), std::make_pair(900U, 1800U));
+
+    // A file that cannot be written is a failure, and nothing is left.
+    const CliRun failed =
+        Cli("curves" + kKeld + " --imax 10 --format png --output /nonexistent-dir/c.png");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("/nonexistent-dir/c.png: "), std::string::npos) << failed.err;
 }
 
 } // namespace
