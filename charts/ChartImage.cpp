@@ -36,13 +36,13 @@ QSize ChartImageSize() noexcept {
     return {900, 450};
 }
 
-void PaintCharts(QPainter& painter, std::vector<TCurveChart> charts, const QRectF& area) {
+void PaintCharts(QPainter& painter, std::vector<TCurveChart> charts, const QRectF& area,
+                 QSize each) {
     if (charts.empty()) {
         return;
     }
     QGraphicsScene scene;
-    const auto count = static_cast<qreal>(charts.size());
-    Arrange(scene, charts, QSizeF(area.width(), area.height() / count));
+    Arrange(scene, charts, QSizeF(each));
     scene.render(&painter, area, scene.sceneRect());
 }
 
@@ -59,7 +59,7 @@ QByteArray ChartsImage(std::vector<TCurveChart> charts, TChartImageFormat format
         svg.setViewBox(area);
         svg.setTitle(QStringLiteral("Dorvanta curves"));
         QPainter painter(&svg);
-        PaintCharts(painter, std::move(charts), area);
+        PaintCharts(painter, std::move(charts), area, each);
         painter.end();
         return bytes;
     }
@@ -68,7 +68,7 @@ QByteArray ChartsImage(std::vector<TCurveChart> charts, TChartImageFormat format
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        PaintCharts(painter, std::move(charts), area);
+        PaintCharts(painter, std::move(charts), area, each);
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

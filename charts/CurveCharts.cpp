@@ -92,13 +92,7 @@ TPlotLine LineAt(const TPartCurve& curve, std::size_t caption, TCurveQuantity qu
 
 // The caption index of a series' top temperature.
 std::size_t TopCaption(TTypVyrobku series) {
-    const auto top = TopTemperatureCaption(series);
-    for (std::size_t c = 0; c < TemperatureCaptions.size(); ++c) {
-        if (TemperatureCaptions[c] == top) {
-            return c;
-        }
-    }
-    return kTemperatureTop;
+    return CaptionIndexOf(series, kTemperatureTop);
 }
 
 // A vertical line across `range` at `x`.
@@ -313,10 +307,13 @@ QString MarkersDescription(const std::vector<TMarker>& markers) {
 
 } // namespace
 
+QString CaptionText(std::size_t caption) {
+    const std::string_view text = TemperatureCaptions.at(caption);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString TemperatureText(std::size_t caption) {
-    return QString::fromUtf8(TemperatureCaptions.at(caption).data(),
-                             static_cast<qsizetype>(TemperatureCaptions.at(caption).size())) +
-           QStringLiteral(" °C");
+    return CaptionText(caption) + QStringLiteral(" °C");
 }
 
 TCurveChart PartChart(const TCurveSet& set, TCurveQuantity quantity, std::optional<Real> va,
@@ -349,19 +346,32 @@ TCurveChart PartChart(const TCurveSet& set, TCurveQuantity quantity, std::option
     return {builder.Finish(), name, description};
 }
 
-TCurveChart ComparisonChart(std::span<const TCurveSet> sets, std::size_t caption,
+TCurveChart ComparisonChart(std::span<const TCurveSet> sets, int temperatureIndex,
                             std::optional<Real> va, const QString& separator) {
-    const QString name = QStringLiteral("FIT against Va at ") + TemperatureText(caption) +
-                         QStringLiteral(", each part up to its derating limit");
+    // The caption of each part's values: the top temperatures differ.
+    std::vector<std::size_t> captions;
+    QStringList temperatures;
+    for (const TCurveSet& set : sets) {
+        captions.push_back(
+            CaptionIndexOf(set.Curve.Series, static_cast<std::size_t>(temperatureIndex)));
+        const QString caption = CaptionText(captions.back());
+        if (!temperatures.contains(caption)) {
+            temperatures.append(caption);
+        }
+    }
+    const QString name = QStringLiteral("FIT against Va at ") +
+                         temperatures.join(QLatin1Char('/')) +
+                         QStringLiteral(" °C, each part up to its derating limit");
     TChartBuilder builder(TCurveQuantity::Fit, name);
     std::map<std::string, int> uses;
     for (const TCurveSet& set : sets) {
         ++uses[set.CataloguePart];
     }
     std::vector<TPlotLine> lines;
-    for (const TCurveSet& set : sets) {
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const TCurveSet& set = sets[i];
         TPlotLine line =
-            LineAt(set.Curve, caption, TCurveQuantity::Fit, set.Curve.Limits.DeratingVa);
+            LineAt(set.Curve, captions[i], TCurveQuantity::Fit, set.Curve.Limits.DeratingVa);
         line.Name = uses[set.CataloguePart] > 1 ? PartName(set, separator)
                                                 : QString::fromStdString(set.CataloguePart);
         builder.Add(line);

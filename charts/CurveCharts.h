@@ -35,11 +35,14 @@ enum class TCurveQuantity {
 [[nodiscard]] TCurveChart PartChart(const TCurveSet& set, TCurveQuantity quantity,
                                     std::optional<Real> va, const QString& separator);
 
-// The FIT at the temperature of caption index `caption` of every set, one
-// line per set up to its own derating limit, named by its part number (and
-// its ESR where part numbers repeat).
-[[nodiscard]] TCurveChart ComparisonChart(std::span<const TCurveSet> sets, std::size_t caption,
+// The FIT at temperature index `temperatureIndex` (5: each part's top
+// temperature) of every set, one line per set up to its own derating limit,
+// named by its part number (and its ESR where part numbers repeat).
+[[nodiscard]] TCurveChart ComparisonChart(std::span<const TCurveSet> sets, int temperatureIndex,
                                           std::optional<Real> va, const QString& separator);
+
+// "85": the text of a temperature caption index.
+[[nodiscard]] QString CaptionText(std::size_t caption);
 
 // "85 °C": the caption of a temperature caption index.
 [[nodiscard]] QString TemperatureText(std::size_t caption);

@@ -5,6 +5,7 @@
 #include "core/engine/Evaluation.h"
 #include "core/engine/PartNoInfo.h"
 #include "core/engine/Search.h"
+#include "core/record/Text1252.h"
 
 #include <cmath>
 #include <limits>
@@ -128,6 +129,18 @@ std::optional<std::string> CircuitFault(const TCircuit& circuit) {
 }
 
 } // namespace
+
+TPartNoRecord CandidateRecord(std::string_view partNumber, const TPartNoInfo& candidate) {
+    TPartNoRecord entry;
+    entry.PartNumber.assign(partNumber);
+    entry.CaseSize.assign(Utf8ToWindows1252(candidate.CaseSize));
+    entry.Capacitance = TExtended::from(candidate.Capacitance);
+    entry.RatedVoltage = TExtended::from(candidate.RatedVoltage);
+    entry.DCLmax = TExtended::from(candidate.DCLmax);
+    entry.DF = TExtended::from(candidate.DF);
+    entry.ESRmax = TExtended::from(candidate.ESRmax);
+    return entry;
+}
 
 Real CurveVoltage(Real ratedVoltage, std::size_t i, std::size_t count) noexcept {
     if (count < 2 || i + 1 >= count) {

@@ -7,12 +7,14 @@
 #include "core/catalogue/Series.h"
 #include "core/catalogue/untKonstanty.h"
 #include "core/engine/ApplicationData.h"
+#include "core/engine/PartNoInfo.h"
 #include "core/record/Expected.h"
 #include "core/record/PartNoRecord.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace dorvanta {
@@ -58,6 +60,12 @@ struct TPartCurve {
     TCurveLimits Limits;
     std::vector<TCurvePoint> Points; // by rising Va
 };
+
+// The catalogue entry of a candidate, as the curves of a listed part sweep
+// it: the part number (Windows-1252) and the candidate's catalogue values. Its
+// evaluation gives the candidate's values at every voltage.
+[[nodiscard]] TPartNoRecord CandidateRecord(std::string_view partNumber,
+                                            const TPartNoInfo& candidate);
 
 // The voltage at point `i` of `count` evenly spaced points from Vr / 100 to
 // Vr, the last exactly Vr.

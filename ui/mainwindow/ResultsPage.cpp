@@ -202,6 +202,19 @@ void TResultsPage::CreateContextMenu() {
     actionCompareParts->setEnabled(false);
     connect(actionCompareParts, &QAction::triggered, this,
             &TResultsPage::actionComparePartsExecute);
+    actionShowCurves = popupSeznamTypu->addAction(QStringLiteral("Show Curves..."));
+    actionShowCurves->setObjectName(QStringLiteral("actionShowCurves"));
+    actionShowCurves->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    actionShowCurves->setShortcutContext(Qt::WidgetShortcut);
+    treeviewSeznamTypu->addAction(actionShowCurves);
+    actionShowCurves->setEnabled(false);
+    connect(actionShowCurves, &QAction::triggered, this, [this] {
+        if (CurrentLine() != nullptr) {
+            emit CurvesRequested();
+        }
+    });
+    connect(treeviewSeznamTypu->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { actionShowCurves->setEnabled(CurrentLine() != nullptr); });
 }
 
 void TResultsPage::SetCatalogue(std::span<const TPartNoRecord> catalogue) {
@@ -277,6 +290,10 @@ bool TResultsPage::CurrentNoteShown() const {
 
 QModelIndex TResultsPage::CurrentNode() const {
     return treeviewSeznamTypu->currentIndex();
+}
+
+const TResultLine* TResultsPage::CurrentPart() const {
+    return CurrentLine();
 }
 
 const TResultLine* TResultsPage::CurrentLine() const {

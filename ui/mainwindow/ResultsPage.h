@@ -54,12 +54,16 @@ public:
 
     // The selected parts, in tree order.
     [[nodiscard]] TResultList SelectedParts() const;
+    // The part the details show; null when a group or nothing is current.
+    [[nodiscard]] const TResultLine* CurrentPart() const;
     // The temperature index the details show.
     [[nodiscard]] int ChosenTemperature() const noexcept { return TemperatureIndex; }
 
 signals:
     // "Compare Selected Parts..." with two parts or more selected.
     void ComparePartsRequested();
+    // "Show Curves..." (Ctrl+G) with a part current.
+    void CurvesRequested();
 
 private:
     // The tree's current node changed to `node` (invalid: none).
@@ -101,6 +105,7 @@ private:
     QAction* actionCopyPartNumber = nullptr;
     QAction* actionSaveResults = nullptr;
     QAction* actionCompareParts = nullptr;
+    QAction* actionShowCurves = nullptr;
 };
 
 } // namespace dorvanta

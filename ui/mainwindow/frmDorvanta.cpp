@@ -2,6 +2,7 @@
 
 #include "core/catalogue/PartNumbers.h"
 #include "ui/compare/CompareWindow.h"
+#include "ui/curves/CurvesWindow.h"
 #include "ui/desktop/ApplicationTitle.h"
 #include "ui/desktop/LocaleTexts.h"
 #include "ui/dialogs/ReportPrinting.h"
@@ -178,6 +179,7 @@ void TformDorvanta::CreateTabulkaPage(QWidget* page) {
     layout->addWidget(pageTabulka);
     connect(pageTabulka, &TResultsPage::ComparePartsRequested, this,
             &TformDorvanta::ShowComparedParts);
+    connect(pageTabulka, &TResultsPage::CurvesRequested, this, &TformDorvanta::ShowPartCurves);
 }
 
 void TformDorvanta::FormCreate(const QString& catalogueDirectory) {
@@ -292,6 +294,9 @@ void TformDorvanta::CloseToolWindows() {
     if (formCompare != nullptr) {
         formCompare->close();
     }
+    if (formCurves != nullptr) {
+        formCurves->close();
+    }
     if (formReview != nullptr) {
         formReview->close();
     }
@@ -327,10 +332,34 @@ void TformDorvanta::actionNextExecute() {
 void TformDorvanta::ShowComparedParts() {
     if (formCompare == nullptr) {
         formCompare = new TCompareWindow(this);
+        connect(formCompare, &TCompareWindow::CurvesRequested, this,
+                &TformDorvanta::ShowComparedCurves);
     }
     formCompare->ShowParts(pageTabulka->SelectedParts(), pageTabulka->ChosenTemperature(),
                            pageTabulka->CurrentNoteShown(), SearchConditions);
     formCompare->ShowInFront();
+}
+
+TCurvesWindow* TformDorvanta::CurvesWindow() {
+    if (formCurves == nullptr) {
+        formCurves = new TCurvesWindow(this);
+    }
+    return formCurves;
+}
+
+void TformDorvanta::ShowPartCurves() {
+    if (const TResultLine* line = pageTabulka->CurrentPart()) {
+        CurvesWindow()->ShowPart(*line, SearchConditions.Circuit);
+        formCurves->ShowInFront();
+    }
+}
+
+void TformDorvanta::ShowComparedCurves() {
+    if (formCompare != nullptr) {
+        CurvesWindow()->ShowComparison(formCompare->ShownParts(), formCompare->TemperatureIndex(),
+                                       SearchConditions.Circuit);
+        formCurves->ShowInFront();
+    }
 }
 
 void TformDorvanta::dragEnterEvent(QDragEnterEvent* event) {

@@ -24,6 +24,7 @@ namespace dorvanta {
 struct TCircuit;
 struct TCheckedPart;
 class TCompareWindow;
+class TCurvesWindow;
 class TInputPage;
 class TPartsListReviewer;
 class TResultsPage;
@@ -90,6 +91,10 @@ private:
     void ShowReviewedPart(const TCircuit& circuit, const TCheckedPart& part);
     // The compare window showing the parts selected on the results page.
     void ShowComparedParts();
+    // The curves of the current part, or of the compare window's parts.
+    void ShowPartCurves();
+    void ShowComparedCurves();
+    [[nodiscard]] TCurvesWindow* CurvesWindow();
     void CloseToolWindows();
 
     // Frame and wizard.
@@ -122,6 +127,7 @@ private:
 
     // The tool windows while they are open.
     QPointer<TCompareWindow> formCompare;
+    QPointer<TCurvesWindow> formCurves;
     QPointer<TReviewWindow> formReview;
     TPartsListReviewer* reviewer_ = nullptr;
 };

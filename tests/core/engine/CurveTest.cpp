@@ -2,6 +2,7 @@
 
 #include "core/catalogue/Catalogue.h"
 #include "core/engine/Evaluation.h"
+#include "core/engine/ResultList.h"
 #include "core/engine/Search.h"
 #include "tests/support/CatalogueFixture.h"
 
@@ -193,6 +194,39 @@ TEST(Curve, NoSurgeLimitWhereTheSupplyCannotReachTheTestSurge) {
     ASSERT_TRUE(one);
     EXPECT_TRUE(one->Limits.SurgeVa);
     EXPECT_FALSE(one->Limits.ClosestMatchVa);
+}
+
+TEST(Curve, AListedPartSweepsAsItsCatalogueEntry) {
+    // A search keeps compact records; the curves of a listed part are those
+    // of the catalogue entry it came from, doubled part numbers included.
+    TVstupniUdaje data = testing::Application(0.11L, 10, 5);
+    TResultList list;
+    TRejectReasons reasons;
+    const auto catalogue = BuiltInCatalogue();
+    FindParts(catalogue, data, list, reasons, false);
+    ASSERT_GT(list.size(), 100U);
+    std::size_t checked = 0;
+    for (const TResultLine& line : list) {
+        const TPartNoRecord record = CandidateRecord(line.PartNumber(), CandidateInfo(line));
+        for (const TPartNoRecord& entry : catalogue) {
+            if (entry.PartNumber.view() != line.PartNumber() ||
+                entry.ESRmax.value() != record.ESRmax.value()) {
+                continue;
+            }
+            const auto fromLine = SweepPart(record, kCircuit, 11);
+            const auto fromEntry = SweepPart(entry, kCircuit, 11);
+            ASSERT_TRUE(fromLine && fromEntry);
+            ASSERT_EQ(fromLine->Points.size(), fromEntry->Points.size());
+            for (std::size_t i = 0; i < fromLine->Points.size(); ++i) {
+                EXPECT_EQ(fromLine->Points[i].FIT, fromEntry->Points[i].FIT);
+                EXPECT_EQ(fromLine->Points[i].DCL, fromEntry->Points[i].DCL);
+                EXPECT_EQ(fromLine->Points[i].AppSurge, fromEntry->Points[i].AppSurge);
+            }
+            EXPECT_EQ(fromLine->Limits.SurgeVa, fromEntry->Limits.SurgeVa);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, list.size());
 }
 
 bool AllFinite(const TPartCurve& curve) {
