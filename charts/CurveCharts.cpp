@@ -178,7 +178,7 @@ public:
             range_.Include(quantity_ == TCurveQuantity::Fit ? 1 : 0);
             range_.Include(quantity_ == TCurveQuantity::Fit ? 10 : 1);
         }
-        const auto [low, high] = AxisRange();
+        auto [low, high] = AxisRange();
         auto* x = new QValueAxis;
         x->setTitleText(QStringLiteral("Application voltage Va [V]"));
         x->setLabelFormat(QStringLiteral("%.3g"));
@@ -187,6 +187,7 @@ public:
             xMax = std::max(xMax, static_cast<double>(m.Va));
         }
         x->setRange(0, xMax > 0 ? xMax : 1);
+        x->applyNiceNumbers();
         chart_->addAxis(x, Qt::AlignBottom);
         QAbstractAxis* y = YAxis(low, high);
         chart_->addAxis(y, Qt::AlignLeft);
@@ -217,7 +218,8 @@ private:
         return {0, range_.High > 0 ? range_.High * 1.05 : 1};
     }
 
-    QAbstractAxis* YAxis(double low, double high) {
+    // The value axis over `low` to `high`, which become its range.
+    QAbstractAxis* YAxis(double& low, double& high) {
         if (quantity_ == TCurveQuantity::Fit) {
             auto* axis = new QLogValueAxis;
             axis->setBase(10);
@@ -232,6 +234,8 @@ private:
         axis->setLabelFormat(QStringLiteral("%.3g"));
         axis->setRange(low, high);
         axis->applyNiceNumbers();
+        low = axis->min();
+        high = axis->max();
         return axis;
     }
 
