@@ -102,6 +102,11 @@ struct TMarker {
     QPen Pen;
 };
 
+// Whether a voltage can stand on the chart's axis, which holds doubles.
+bool OnAxis(Real va) {
+    return std::isfinite(static_cast<double>(va));
+}
+
 std::vector<TMarker> Markers(const TCurveLimits& limits, std::optional<Real> va,
                              const QString& separator) {
     std::vector<TMarker> markers;
@@ -122,6 +127,7 @@ std::vector<TMarker> Markers(const TCurveLimits& limits, std::optional<Real> va,
             {QStringLiteral("Closest match limit ") + Volts(*limits.ClosestMatchVa, separator),
              *limits.ClosestMatchVa, QPen(QColor(0x80, 0x80, 0x80), 2, Qt::DotLine)});
     }
+    std::erase_if(markers, [](const TMarker& m) { return !OnAxis(m.Va); });
     return markers;
 }
 
@@ -144,6 +150,9 @@ std::optional<std::pair<Real, Real>> RecommendedRange(const TPartCurve& curve) {
         }
     }
     range->second = std::max(range->second, std::min(end, curve.Points.back().Va));
+    if (!OnAxis(range->first) || !OnAxis(range->second)) {
+        return std::nullopt;
+    }
     return range;
 }
 

@@ -947,6 +947,17 @@ TEST(CliCurves, ChartsAreWrittenAsSvgAndPng) {
     EXPECT_EQ(image.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_EQ(PngSize(image), std::make_pair(900U, 1800U));
 
+    // Values beyond a double's range are left off the charts, never drawn as
+    // infinities.
+    const CliRun huge =
+        Cli("curves" + kKeld + " --imax 1E4000 --va 1E4000 --format svg --output '" + svg + "'");
+    ASSERT_EQ(huge.status, 0) << huge.err;
+    const std::string hugeDrawing = ReadFile(svg);
+    EXPECT_NE(hugeDrawing.find("</svg>"), std::string::npos);
+    for (const char* bad : {"nan", "inf"}) {
+        EXPECT_EQ(hugeDrawing.find(bad), std::string::npos) << bad;
+    }
+
     // A file that cannot be written is a failure, and nothing is left.
     const CliRun failed =
         Cli("curves" + kKeld + " --imax 10 --format png --output /nonexistent-dir/c.png");

@@ -5,6 +5,8 @@
 #include "tests/ui/ModalDialogs.h"
 #include "tests/ui/ResultsFixture.h"
 
+#include "charts/CurveCharts.h"
+#include "core/display/NumberText.h"
 #include "core/engine/Curve.h"
 #include "ui/curves/CurvesWindow.h"
 
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace dorvanta {
@@ -74,6 +77,20 @@ protected:
         }
         ADD_FAILURE() << "not listed: " << partNumber.toStdString();
         return {};
+    }
+
+    // Three parts compared at 85 °C, then "Curves..." in the compare window.
+    void OpenComparedCurves() const {
+        Select(PartNode(kKELC107));
+        Tree()->selectionModel()->select(PartNode(kKELD157), QItemSelectionModel::Select);
+        Tree()->selectionModel()->select(PartNode(kKMDA336), QItemSelectionModel::Select);
+        Idle();
+        Find<QAction>("actionCompareParts")->trigger();
+        Idle();
+        auto* compare = Find<QWidget>("formCompare");
+        FindIn<QRadioButton>(*compare, "radiobutton85stupnu")->click();
+        QTest::mouseClick(FindIn<QPushButton>(*compare, "buttonCurves"), Qt::LeftButton);
+        Idle();
     }
 
     [[nodiscard]] static QChart* Chart(const TCurvesWindow* window, const char* view) {
@@ -239,17 +256,7 @@ TEST_F(CurvesWindowTest, PrintPutsTheChartsOnOnePage) {
 }
 
 TEST_F(CurvesWindowTest, FromTheCompareWindowOneLinePerPart) {
-    Select(PartNode(kKELC107));
-    Tree()->selectionModel()->select(PartNode(kKELD157), QItemSelectionModel::Select);
-    Tree()->selectionModel()->select(PartNode(kKMDA336), QItemSelectionModel::Select);
-    Idle();
-    Find<QAction>("actionCompareParts")->trigger();
-    Idle();
-    auto* compare = Form->findChild<QWidget*>(QStringLiteral("formCompare"));
-    ASSERT_NE(compare, nullptr);
-    FindIn<QRadioButton>(*compare, "radiobutton85stupnu")->click();
-    QTest::mouseClick(FindIn<QPushButton>(*compare, "buttonCurves"), Qt::LeftButton);
-    Idle();
+    OpenComparedCurves();
     const TCurvesWindow* window = CurvesWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -294,22 +301,47 @@ TEST_F(CurvesScreenshot, DISABLED_PartCurves) {
 TEST_F(CurvesScreenshot, DISABLED_ComparedCurves) {
     const QString folder = qEnvironmentVariable("DORVANTA_SCREENSHOT_DIR");
     ASSERT_FALSE(folder.isEmpty()) << "DORVANTA_SCREENSHOT_DIR names the output folder";
-    Select(PartNode(kKELC107));
-    Tree()->selectionModel()->select(PartNode(kKELD157), QItemSelectionModel::Select);
-    Tree()->selectionModel()->select(PartNode(kKMDA336), QItemSelectionModel::Select);
-    Idle();
-    Find<QAction>("actionCompareParts")->trigger();
-    Idle();
-    auto* compare = Form->findChild<QWidget*>(QStringLiteral("formCompare"));
-    ASSERT_NE(compare, nullptr);
-    FindIn<QRadioButton>(*compare, "radiobutton85stupnu")->click();
-    QTest::mouseClick(FindIn<QPushButton>(*compare, "buttonCurves"), Qt::LeftButton);
-    Idle();
+    OpenComparedCurves();
     TCurvesWindow* window = CurvesWindow();
     ASSERT_NE(window, nullptr);
     window->resize(window->width(), window->height() / 2 + 60);
     Idle();
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("curves-compare.png"))));
+}
+
+// Every point a chart holds is finite, whatever the part's values: a rated
+// voltage beyond a double's range leaves lines, marks and shade off.
+TEST(CurveCharts, ValuesBeyondADoubleStayOffTheCharts) {
+    const auto entry = [](const char* voltage, const char* esr) {
+        TPartNoRecord r;
+        r.PartNumber.assign("KELD106*035#");
+        r.CaseSize.assign("D");
+        r.Capacitance = TExtended::from(10);
+        r.RatedVoltage = TExtended::from(*ParseGeneral(voltage));
+        r.DCLmax = TExtended::from(3.5L);
+        r.DF = TExtended::from(6);
+        r.ESRmax = TExtended::from(*ParseGeneral(esr));
+        return r;
+    };
+    for (const auto& [voltage, esr] : {std::pair("1E4000", "300"), std::pair("35", "1E-4000"),
+                                       std::pair("1E-4000", "300"), std::pair("35", "300")}) {
+        const auto curve = SweepPart(entry(voltage, esr), {0.1L, 0.01L, 1E4000L, 0}, 11);
+        ASSERT_TRUE(curve) << voltage;
+        const TCurveSet set{"KELD106*035#", "KELD106*035#", *curve};
+        for (const auto quantity : {TCurveQuantity::Fit, TCurveQuantity::Leakage}) {
+            const TCurveChart chart = PartChart(set, quantity, 1E4000L, QStringLiteral("."));
+            for (const QAbstractSeries* series : chart.Chart->series()) {
+                if (const auto* line = qobject_cast<const QLineSeries*>(series)) {
+                    for (const QPointF& p : line->points()) {
+                        EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()))
+                            << voltage << " " << esr << " " << line->name().toStdString();
+                    }
+                }
+            }
+            EXPECT_FALSE(chart.Description.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+            EXPECT_FALSE(chart.Description.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        }
+    }
 }
 
 } // namespace
