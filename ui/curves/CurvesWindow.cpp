@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace dorvanta {
@@ -174,11 +175,11 @@ void TCurvesWindow::ShowCharts() {
 void TCurvesWindow::ShowChart(QChartView* view, TCurveChart chart) {
     view->setAccessibleName(chart.Name);
     view->setAccessibleDescription(chart.Description);
+    // The view owns the chart it shows and hands the former one back.
+    const std::unique_ptr<QChart> former(view->chart());
     QChart* shown = chart.Chart.release();
-    QChart* former = view->chart();
-    view->setChart(shown); // the view owns the chart from here
+    view->setChart(shown);
     ConnectToolTips(shown);
-    delete former; // NOLINT(cppcoreguidelines-owning-memory): setChart leaves the former one
 }
 
 void TCurvesWindow::ConnectToolTips(QChart* chart) {

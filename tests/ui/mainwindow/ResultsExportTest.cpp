@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(ResultsMenu, OffersTheThreeCommands) {
+TEST_F(ResultsMenu, OffersItsCommands) {
     Tree()->customContextMenuRequested(Tree()->visualRect(Tree()->currentIndex()).center());
     auto* menu = Find<QMenu>("popupSeznamTypu");
     ASSERT_TRUE(menu->isVisible());
@@ -55,13 +55,15 @@ TEST_F(ResultsMenu, OffersTheThreeCommands) {
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Copy Part Number"),
                                   QStringLiteral("Save Results as CSV..."),
-                                  QStringLiteral("Compare Selected Parts...")}));
+                                  QStringLiteral("Compare Selected Parts..."),
+                                  QStringLiteral("Show Curves...")}));
     // One part is selected: nothing to compare it with.
-    EXPECT_EQ(enabled, texts.mid(0, 2));
+    EXPECT_EQ(enabled, (QStringList{texts[0], texts[1], texts[3]}));
     menu->hide();
     Select(Nodes()->index(0, 0));
     Tree()->customContextMenuRequested(QPoint(4, 4));
     EXPECT_FALSE(Find<QAction>("actionCopyPartNumber")->isEnabled()) << "a group node";
+    EXPECT_FALSE(Find<QAction>("actionShowCurves")->isEnabled()) << "a group node";
     EXPECT_TRUE(Find<QAction>("actionSaveResults")->isEnabled());
     menu->hide();
 }
