@@ -250,13 +250,16 @@ private:
 
     void AddShade(const std::pair<Real, Real>& range, double low, double high, QAbstractAxis* x,
                   QAbstractAxis* y) {
-        auto* lower = new QLineSeries;
-        auto* upper = new QLineSeries;
+        // The area does not own its boundary lines: they are its children.
+        auto* area = new QAreaSeries;
+        auto* lower = new QLineSeries(area);
+        auto* upper = new QLineSeries(area);
         for (const Real va : {range.first, range.second}) {
             lower->append(static_cast<double>(va), low);
             upper->append(static_cast<double>(va), high);
         }
-        auto* area = new QAreaSeries(upper, lower);
+        area->setUpperSeries(upper);
+        area->setLowerSeries(lower);
         area->setName(QStringLiteral("Recommended"));
         area->setBrush(QColor(0x40, 0xB0, 0x40, 0x38));
         area->setPen(Qt::NoPen);
