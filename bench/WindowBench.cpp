@@ -189,6 +189,31 @@ BENCHMARK(BM_ScrollPage)
     ->Arg(100'000)
     ->Unit(benchmark::kMicrosecond);
 
+// "Show Curves..." on the first part: the window swept, its two charts
+// built, shown and painted, then closed again (outside the timing).
+void BM_OpenCurvesWindow(benchmark::State& state) {
+    TWindow window(static_cast<std::int64_t>(kBuiltInCatalogueSize));
+    if (window.ExpandedTree() == nullptr) {
+        state.SkipWithError("the results page was not shown");
+        return;
+    }
+    for (auto _ : state) {
+        window.Find<QAction>("actionShowCurves")->trigger();
+        auto* curves = window.Find<QWidget>("formCurves");
+        if (curves == nullptr) {
+            state.SkipWithError("no curves window");
+            break;
+        }
+        curves->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        curves->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenCurvesWindow)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -12,7 +12,7 @@ cmake --build --preset release --target ui_tests dorvanta-cli
 mkdir -p docs/screenshots
 DORVANTA_SCREENSHOT_DIR="$PWD/docs/screenshots" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1920x1080x24" \
-  build/release/tests/ui/ui_tests --gtest_also_run_disabled_tests --gtest_filter='Screenshot.*:ToolWindowScreenshot.*'
+  build/release/tests/ui/ui_tests --gtest_also_run_disabled_tests --gtest_filter='Screenshot.*:ToolWindowScreenshot.*:CurvesScreenshot.*'
 
 # The first page of the printed report, as dorvanta-cli writes it.
 report="$(mktemp -d)"

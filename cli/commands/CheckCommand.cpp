@@ -50,6 +50,8 @@ void WriteReview(std::ostream& out, const TPartsListReview& review, TOutputForma
         WriteReviewJson(out, review);
         return;
     case TOutputFormat::Pdf: // drawn apart, see WriteReviewPdf
+    case TOutputFormat::Svg: // not one of the review's formats
+    case TOutputFormat::Png:
         return;
     }
 }

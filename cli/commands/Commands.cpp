@@ -2,6 +2,7 @@
 
 #include "cli/commands/CatalogueCommands.h"
 #include "cli/commands/CheckCommand.h"
+#include "cli/commands/CurvesCommand.h"
 #include "cli/commands/DocumentsCommand.h"
 #include "cli/commands/ImportCatalogueCommand.h"
 #include "cli/commands/ListsCommand.h"
@@ -14,8 +15,9 @@ namespace dorvanta::cli {
 
 std::span<const TCommand> AllCommands() noexcept {
     static const std::array commands = {
-        SearchCommand(),          ReportCommand(),          ListsCommand(), InfoCommand(),
-        ExportCatalogueCommand(), ImportCatalogueCommand(), CheckCommand(), DocumentsCommand()};
+        SearchCommand(), ReportCommand(),          ListsCommand(),
+        InfoCommand(),   ExportCatalogueCommand(), ImportCatalogueCommand(),
+        CheckCommand(),  DocumentsCommand(),       CurvesCommand()};
     return commands;
 }
 

@@ -15,11 +15,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::pair<std::string_view, TOutputFormat>, 4> kFormats = {{
+constexpr std::array<std::pair<std::string_view, TOutputFormat>, 6> kFormats = {{
     {"text", TOutputFormat::Text},
     {"csv", TOutputFormat::Csv},
     {"json", TOutputFormat::Json},
     {"pdf", TOutputFormat::Pdf},
+    {"svg", TOutputFormat::Svg},
+    {"png", TOutputFormat::Png},
 }};
 
 std::vector<std::string> ReasonNames(const TRejectReasons& reasons) {
@@ -194,16 +196,20 @@ void WriteListsText(std::ostream& out, const TListedValues& lists) {
 } // namespace
 
 CLI::Option* AddFormatOption(CLI::App& command, TOutputFormat& target,
-                             std::initializer_list<TOutputFormat> allowed) {
+                             std::initializer_list<TOutputFormat> allowed, TOutputFormat standard) {
     std::vector<std::pair<std::string, TOutputFormat>> names;
     std::string placeholder;
+    std::string standardName;
     for (const auto& [name, format] : kFormats) {
         if (std::find(allowed.begin(), allowed.end(), format) != allowed.end()) {
             names.emplace_back(name, format);
             placeholder += (placeholder.empty() ? "" : "|") + std::string(name);
         }
+        if (format == standard) {
+            standardName = name;
+        }
     }
-    target = TOutputFormat::Text;
+    target = standard;
     // The format that a text names, if it is allowed.
     const auto find = [names](const std::string& text) -> std::optional<TOutputFormat> {
         const auto found = std::find_if(names.begin(), names.end(),
@@ -218,10 +224,10 @@ CLI::Option* AddFormatOption(CLI::App& command, TOutputFormat& target,
     return command
         .add_option_function<std::string>(
             "--format",
-            [&target, find](const std::string& text) {
-                target = find(text).value_or(TOutputFormat::Text);
+            [&target, find, standard](const std::string& text) {
+                target = find(text).value_or(standard);
             },
-            "output format (default text)")
+            "output format (default " + standardName + ")")
         ->check(known)
         ->type_name(placeholder);
 }
@@ -242,6 +248,8 @@ void WriteSearch(std::ostream& out, const TSearchListing& outcome, TOutputFormat
         WriteSearchJson(out, outcome);
         break;
     case TOutputFormat::Pdf: // not one of the search's formats
+    case TOutputFormat::Svg:
+    case TOutputFormat::Png:
         break;
     }
 }

@@ -17,12 +17,14 @@
 
 namespace dorvanta::cli {
 
-enum class TOutputFormat { Text, Csv, Json, Pdf };
+enum class TOutputFormat { Text, Csv, Json, Pdf, Svg, Png };
 
-// Declares --format with the formats `allowed` ("text", "csv", "json", "pdf"); the
-// default is text, another text is a usage error.
+// Declares --format with the formats `allowed` ("text", "csv", "json", "pdf",
+// "svg", "png"); the default is `standard` (text unless said), another text is
+// a usage error.
 CLI::Option* AddFormatOption(CLI::App& command, TOutputFormat& target,
-                             std::initializer_list<TOutputFormat> allowed);
+                             std::initializer_list<TOutputFormat> allowed,
+                             TOutputFormat standard = TOutputFormat::Text);
 
 // Writes `value` as one line of JSON (JsonText); texts that are not UTF-8
 // have their bad bytes replaced.

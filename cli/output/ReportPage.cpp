@@ -39,16 +39,21 @@ QPageLayout ChosenPage(const TPageOptions& options) {
 
 // The report draws with Qt's fonts, which need a GUI application; the
 // offscreen platform needs no display.
-std::unique_ptr<QGuiApplication> OffscreenApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
+TApplicationArguments OffscreenArguments() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(QtMessage);
     static int argc = 1;
     static char name[] = "dorvanta-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return {argc, argv};
+}
+
+std::unique_ptr<QGuiApplication> OffscreenApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    const TApplicationArguments arguments = OffscreenArguments();
+    return std::make_unique<QGuiApplication>(arguments.Argc, arguments.Argv);
 }
 
 Expected<void> WritePdfFile(const Expected<QByteArray>& drawn, const std::string& output,

@@ -23,6 +23,14 @@ namespace dorvanta::cli {
 // The report's page from --page-size and --landscape.
 [[nodiscard]] QPageLayout ChosenPage(const TPageOptions& options);
 
+// The arguments of an application on the offscreen platform, which needs no
+// display; Qt's complaints about the runtime directory are filtered out.
+struct TApplicationArguments {
+    int& Argc;
+    char** Argv;
+};
+[[nodiscard]] TApplicationArguments OffscreenArguments();
+
 // A GUI application on the offscreen platform, unless one runs already.
 [[nodiscard]] std::unique_ptr<QGuiApplication> OffscreenApplication();
 

@@ -65,26 +65,19 @@ bool MeetsCapacitanceCriterion(const TPartNoInfo& candidate, const TVstupniParam
     return bound1 <= c && c <= criterion.Capacitance[2];
 }
 
-// The lowest rated voltage that the application voltage allows.
-Real VoltageLimit(const TVstupniUdaje& data) noexcept {
-    return data.Va / 0.825L;
-}
-
 // `filter` is the prepared part-number criterion; null when ByPartNumber is
-// false. `voltageLimit` is VoltageLimit(data).
+// false. `voltageLimit` is MinimumRatedVoltage(data.Va).
 bool Accept(std::string_view partNumber, const TPartNoInfo& candidate, const TVstupniUdaje& data,
             Real voltageLimit, const TPartNumberFilter* filter, TRejectReasons& reasons,
             bool closestMatch) {
     if (filter != nullptr && !filter->Matches(partNumber, candidate)) {
         return false;
     }
-    if (candidate.RatedVoltage < voltageLimit) {
+    if (!MeetsVoltageRule(candidate.RatedVoltage, voltageLimit)) {
         reasons.Include(rrVoltage);
         return false;
     }
-    const Real surgeLimit =
-        closestMatch ? 1.15L * candidate.Pocitane.TestSurge : candidate.Pocitane.TestSurge;
-    if (!(candidate.Pocitane.AppSurge <= surgeLimit)) {
+    if (!MeetsSurgeRule(candidate.Pocitane.AppSurge, candidate.Pocitane.TestSurge, closestMatch)) {
         reasons.Include(rrSurge);
         return false;
     }
@@ -140,15 +133,15 @@ bool MatchesPartNumber(std::string_view partNumber, const TPartNoInfo& candidate
 bool AcceptPart(std::string_view partNumber, const TPartNoInfo& candidate,
                 const TVstupniUdaje& data, TRejectReasons& reasons, bool closestMatch) {
     const std::optional<TPartNumberFilter> filter = FilterOf(data);
-    return Accept(partNumber, candidate, data, VoltageLimit(data), filter ? &*filter : nullptr,
-                  reasons, closestMatch);
+    return Accept(partNumber, candidate, data, MinimumRatedVoltage(data.Va),
+                  filter ? &*filter : nullptr, reasons, closestMatch);
 }
 
 void FindParts(std::span<const TPartNoRecord> catalogue, const TVstupniUdaje& data,
                TResultList& list, TRejectReasons& reasons, bool closestMatch) {
     const std::optional<TPartNumberFilter> filter = FilterOf(data);
     const TPartNumberFilter* const partNumberFilter = filter ? &*filter : nullptr;
-    const Real voltageLimit = VoltageLimit(data);
+    const Real voltageLimit = MinimumRatedVoltage(data.Va);
     TVoltageTexts voltageTexts(data.DecimalSeparator);
     // Every entry is evaluated far enough for the acceptance rules; an
     // accepted one leaves its compact record, from which its temperature
@@ -159,7 +152,8 @@ void FindParts(std::span<const TPartNoRecord> catalogue, const TVstupniUdaje& da
     for (const TPartNoRecord& entry : catalogue) {
         // An entry that the voltage rule rejects adds nothing once that
         // rule's reason is known, whatever its evaluation and part number.
-        if (reasons.Contains(rrVoltage) && entry.RatedVoltage.value() < voltageLimit) {
+        if (reasons.Contains(rrVoltage) &&
+            !MeetsVoltageRule(entry.RatedVoltage.value(), voltageLimit)) {
             continue;
         }
         if (!evaluation.EvaluateRules(entry, data)) {

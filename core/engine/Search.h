@@ -45,6 +45,27 @@ private:
     std::uint8_t bits_ = 0;
 };
 
+// The lowest rated voltage that the voltage-derating rule allows at the
+// application voltage `va`: Va / 0.825, the application voltage at most
+// 82.5 % of the rated voltage.
+[[nodiscard]] inline Real MinimumRatedVoltage(Real va) noexcept {
+    return va / 0.825L;
+}
+
+// The voltage-derating rule for a part rated `ratedVoltage`, given
+// `minimumRatedVoltage` = MinimumRatedVoltage(Va).
+[[nodiscard]] inline bool MeetsVoltageRule(Real ratedVoltage, Real minimumRatedVoltage) noexcept {
+    return !(ratedVoltage < minimumRatedVoltage);
+}
+
+// The surge rule: the application surge at most the test surge, or at most
+// 15 % above it with `closestMatch`.
+[[nodiscard]] inline bool MeetsSurgeRule(Real appSurge, Real testSurge,
+                                         bool closestMatch) noexcept {
+    const Real limit = closestMatch ? 1.15L * testSurge : testSurge;
+    return appSurge <= limit;
+}
+
 // The part-number filter. Criterion texts are read by the general number
 // format with `separator`; a text other than "all" that is not a number
 // matches no part.

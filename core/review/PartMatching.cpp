@@ -161,6 +161,20 @@ std::string CaseOfCode(std::string_view written) {
     return {static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)};
 }
 
+std::vector<std::size_t> FindCatalogueParts(std::span<const TPartNoRecord> catalogue,
+                                            std::string_view written) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        if (SameIgnoringCase(catalogue[i].PartNumber.view(), written)) {
+            found.push_back(i);
+        }
+    }
+    if (found.empty()) {
+        found = TPartIndex(catalogue).Match(written);
+    }
+    return found;
+}
+
 TPartIndex::TPartIndex(std::span<const TPartNoRecord> catalogue) : catalogue_(catalogue) {
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const std::string_view number = catalogue[i].PartNumber.view();

@@ -23,6 +23,13 @@ namespace dorvanta {
 // four digits more; one with the suffix needs the same digits.
 [[nodiscard]] bool PartNumberMatches(std::string_view catalogue, std::string_view written) noexcept;
 
+// The entries that `written` (Windows-1252) names: those whose catalogue part
+// number it is, ignoring letter case; where none is, those it matches as an
+// ordering code (PartNumberMatches). In catalogue order; several for the
+// catalogue's doubled part numbers.
+[[nodiscard]] std::vector<std::size_t> FindCatalogueParts(std::span<const TPartNoRecord> catalogue,
+                                                          std::string_view written);
+
 // What a near match of a written number differs in.
 struct TPartNumberDifference {
     bool Tolerance = false; // the letter after the capacitance code

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -763,6 +764,205 @@ TEST(Cli, CheckReadsEveryFormOfPartsList) {
                                         "netlist XML or an .xlsx workbook"),
               std::string::npos)
         << refused.err;
+}
+
+// Splits one CSV line without quoted cells.
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, ',')) {
+        cells.push_back(cell);
+    }
+    if (!line.empty() && line.back() == ',') {
+        cells.emplace_back();
+    }
+    return cells;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const std::string kKeld = " --part 'KELD106*035#0300' --rs 0.1 --rl 0.01";
+
+TEST(CliCurves, JsonHoldsThePointsAndTheLimits) {
+    const CliRun run = Cli("curves" + kKeld + " --imax 100 --va 20 --points 3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto curve = nlohmann::json::parse(run.out);
+    EXPECT_EQ(curve.at("part"), "KELD106*035#0300");
+    EXPECT_EQ(curve.at("catalogue_part"), "KELD106*035#0300");
+    EXPECT_EQ(curve.at("esr"), 300);
+    EXPECT_EQ(curve.at("application"),
+              nlohmann::json({{"rs", 0.1}, {"rl", 0.01}, {"imax", 100}, {"va", 20}}));
+    const auto& limits = curve.at("limits");
+    // 82.5 % of 35 V; the test surge 51.333 A through 0.3 ohm, and 115 % of it.
+    EXPECT_NEAR(limits.at("derating_va").get<double>(), 28.875, 1e-9);
+    EXPECT_NEAR(limits.at("surge_va").get<double>(), 15.4, 0.0005);
+    EXPECT_NEAR(limits.at("closest_match_va").get<double>(), 17.71, 0.0005);
+    const auto& points = curve.at("points");
+    ASSERT_EQ(points.size(), 3U);
+    // At a ninth of Vr or below there is no leakage; at Vr it is DCLmax at
+    // 25 °C, a tenth of it at -55 °C, 7 times at 85 and 13 times at 125 °C.
+    const auto& first = points.front();
+    EXPECT_NEAR(first.at("va").get<double>(), 0.35, 1e-12);
+    EXPECT_EQ(first.at("recommended"), true);
+    EXPECT_NEAR(first.at("derating").get<double>(), 99, 1e-9);
+    EXPECT_EQ(first.at("dcl"), nlohmann::json({0, 0, 0, 0, nullptr, 0, nullptr}));
+    const auto& last = points.back();
+    EXPECT_EQ(last.at("va"), 35);
+    EXPECT_EQ(last.at("recommended"), false);
+    EXPECT_EQ(last.at("derating"), 0);
+    EXPECT_NEAR(last.at("app_surge").get<double>(), 100, 1e-9);
+    const std::vector<double> dcl = {0.35, 3.5, 5.95, 24.5, -1, 45.5, -1};
+    for (std::size_t t = 0; t < dcl.size(); ++t) {
+        if (dcl[t] < 0) {
+            EXPECT_TRUE(last.at("dcl")[t].is_null()) << t;
+        } else {
+            EXPECT_NEAR(last.at("dcl")[t].get<double>(), dcl[t], 1e-9) << t;
+        }
+    }
+    for (const char* array : {"fit", "failure_rate", "mtbf", "dcl"}) {
+        EXPECT_EQ(last.at(array).size(), 7U) << array;
+    }
+    // Without --va, and with a supply below the test surge: nothing to mark.
+    const auto plain = nlohmann::json::parse(Cli("curves" + kKeld + " --imax 10").out);
+    EXPECT_TRUE(plain.at("application").at("va").is_null());
+    EXPECT_TRUE(plain.at("limits").at("surge_va").is_null());
+    EXPECT_TRUE(plain.at("limits").at("closest_match_va").is_null());
+    EXPECT_EQ(plain.at("points").size(), 101U);
+}
+
+TEST(CliCurves, CsvTakesTheSearchsColumnNames) {
+    const CliRun search =
+        Cli("search --rs 0.1 --rl 0.01 --imax 10 --va 20 --operator = --cap1 10 --format csv");
+    const std::vector<std::string> searchColumns = Cells(Lines(search.out).at(0));
+    const CliRun run = Cli("curves" + kKeld + " --imax 10 --points 5 --format csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6U);
+    const auto header = Cells(lines[0]);
+    for (const std::string& column : header) {
+        if (column == "va" || column == "recommended") {
+            continue;
+        }
+        EXPECT_NE(std::find(searchColumns.begin(), searchColumns.end(), column),
+                  searchColumns.end())
+            << column;
+    }
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        EXPECT_EQ(Cells(lines[row]).size(), header.size()) << lines[row];
+        EXPECT_EQ(Cells(lines[row])[0], "KELD106*035#0300");
+    }
+    // A doubled part number: one set per entry, told apart by ESR.
+    const CliRun doubled =
+        Cli("curves --part 'KWGD226*035#' --rs 0 --rl 0 --imax 10 --points 2 --format csv");
+    const auto doubledLines = Lines(doubled.out);
+    ASSERT_EQ(doubledLines.size(), 5U) << doubled.err;
+    EXPECT_NE(Cells(doubledLines[1])[1], Cells(doubledLines[3])[1]);
+    const auto sets = nlohmann::json::parse(
+        Cli("curves --part 'kwgd226*035#' --rs 0 --rl 0 --imax 10 --points 2").out);
+    ASSERT_TRUE(sets.is_array());
+    ASSERT_EQ(sets.size(), 2U);
+    EXPECT_NE(sets[0].at("esr"), sets[1].at("esr"));
+    EXPECT_EQ(sets[0].at("part"), "kwgd226*035#");
+    // An ordering code names its catalogue part.
+    const auto ordered = nlohmann::json::parse(
+        Cli("curves --part KRBB476K006R --rs 0 --rl 0 --imax 10 --points 2").out);
+    EXPECT_EQ(ordered.at("catalogue_part"), "KRBB476*006#");
+}
+
+TEST(CliCurves, BadPartsAndOptions) {
+    const struct {
+        std::string arguments;
+        int status;
+        std::string stderrPattern;
+    } cases[] = {
+        {"curves --part KELD106M035R --rs 0 --rl 0 --imax 10", 1,
+         "dorvanta-cli: no catalogue part KELD106M035R; near matches: KELD106\\*035#0300 "
+         "\\(ESR 300 mOhm\\)"},
+        {"curves --part NOPART --rs 0 --rl 0 --imax 10", 1,
+         "dorvanta-cli: no catalogue part NOPART"},
+        {"curves" + kKeld + " --imax 10 --format svg", 2, ".*needs --output FILE.*"},
+        {"curves" + kKeld + " --imax 10 --points 1", 2, ".*--points.*"},
+        {"curves" + kKeld + " --imax 10 --format pdf", 2, ".*unknown format 'pdf'.*"},
+        {"curves" + kKeld + " --imax 0", 1,
+         "dorvanta-cli: KELD106\\*035#0300: the maximum surge current must be finite and above "
+         "0"},
+        {"curves" + kKeld, 2, ".*--imax is required.*"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.err;
+        EXPECT_TRUE(std::regex_match(run.err, std::regex(c.stderrPattern + "\n"))) << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.arguments;
+    }
+}
+
+// A PNG's width and height from its header.
+std::pair<unsigned, unsigned> PngSize(const std::string& bytes) {
+    const auto at = [&bytes](std::size_t offset) {
+        unsigned value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            value = (value << 8U) | static_cast<unsigned char>(bytes.at(offset + i));
+        }
+        return value;
+    };
+    return {at(16), at(20)};
+}
+
+TEST(CliCurves, ChartsAreWrittenAsSvgAndPng) {
+    const std::string dir = ::testing::TempDir();
+    const std::string svg = dir + "curves.svg";
+    const std::string png = dir + "curves.png";
+    std::remove(svg.c_str());
+    std::remove(png.c_str());
+    const CliRun svgRun =
+        Cli("curves" + kKeld + " --imax 100 --va 20 --format svg --output '" + svg + "'");
+    ASSERT_EQ(svgRun.status, 0) << svgRun.err;
+    EXPECT_EQ(svgRun.out, svg + ": 2 charts\n");
+    const std::string drawing = ReadFile(svg);
+    EXPECT_EQ(drawing.rfind("<?xml", 0), 0U);
+    EXPECT_NE(drawing.find("<svg"), std::string::npos);
+    EXPECT_NE(drawing.find("</svg>"), std::string::npos);
+    EXPECT_NE(drawing.find("Derating limit 28.875 V"), std::string::npos);
+    EXPECT_NE(drawing.find("Surge limit 15.4 V"), std::string::npos);
+    EXPECT_NE(drawing.find("Va 20 V"), std::string::npos);
+
+    // A doubled part number: the two charts of each entry.
+    const CliRun pngRun = Cli("curves --part 'KWGD226*035#' --rs 0 --rl 0 --imax 10 --format png "
+                              "--output '" +
+                              png + "'");
+    ASSERT_EQ(pngRun.status, 0) << pngRun.err;
+    EXPECT_EQ(pngRun.out, png + ": 4 charts\n");
+    std::ifstream in(png, std::ios::binary);
+    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(image.size(), 24U);
+    EXPECT_EQ(image.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(PngSize(image), std::make_pair(900U, 1800U));
+
+    // Values beyond a double's range are left off the charts, never drawn as
+    // infinities.
+    const CliRun huge =
+        Cli("curves" + kKeld + " --imax 1E4000 --va 1E4000 --format svg --output '" + svg + "'");
+    ASSERT_EQ(huge.status, 0) << huge.err;
+    const std::string hugeDrawing = ReadFile(svg);
+    EXPECT_NE(hugeDrawing.find("</svg>"), std::string::npos);
+    for (const char* bad : {"nan", "inf"}) {
+        EXPECT_EQ(hugeDrawing.find(bad), std::string::npos) << bad;
+    }
+
+    // A file that cannot be written is a failure, and nothing is left.
+    const CliRun failed =
+        Cli("curves" + kKeld + " --imax 10 --format png --output /nonexistent-dir/c.png");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("/nonexistent-dir/c.png: "), std::string::npos) << failed.err;
 }
 
 } // namespace

@@ -65,6 +65,7 @@ TCompareWindow::TCompareWindow(QWidget* mainWindow)
     buttons->addWidget(buttonCopy);
     buttons->addWidget(buttonSaveCsv);
     buttons->addWidget(buttonPrint);
+    buttons->addWidget(buttonCurves);
     buttons->addStretch(1);
     buttons->addWidget(buttonClose);
     layout->addLayout(buttons);
@@ -75,7 +76,8 @@ TCompareWindow::TCompareWindow(QWidget* mainWindow)
     setTabOrder(tableCompare, buttonCopy);
     setTabOrder(buttonCopy, buttonSaveCsv);
     setTabOrder(buttonSaveCsv, buttonPrint);
-    setTabOrder(buttonPrint, buttonClose);
+    setTabOrder(buttonPrint, buttonCurves);
+    setTabOrder(buttonCurves, buttonClose);
 }
 
 void TCompareWindow::CreateTable() {
@@ -95,7 +97,9 @@ void TCompareWindow::CreateButtons() {
     buttonCopy = CreateButton(this, "buttonCopy", QStringLiteral("&Copy"));
     buttonSaveCsv = CreateButton(this, "buttonSaveCsv", QStringLiteral("&Save as CSV..."));
     buttonPrint = CreateButton(this, "buttonPrint", QStringLiteral("&Print..."));
+    buttonCurves = CreateButton(this, "buttonCurves", QStringLiteral("C&urves..."));
     buttonClose = CreateButton(this, "buttonClose", QStringLiteral("Close"));
+    connect(buttonCurves, &QPushButton::clicked, this, &TCompareWindow::CurvesRequested);
     connect(buttonCopy, &QPushButton::clicked, this, &TCompareWindow::buttonCopyClick);
     connect(buttonSaveCsv, &QPushButton::clicked, this, &TCompareWindow::buttonSaveCsvClick);
     connect(buttonPrint, &QPushButton::clicked, this, &TCompareWindow::buttonPrintClick);
@@ -120,6 +124,10 @@ void TCompareWindow::ShowParts(TResultList parts, int temperatureIndex, bool cur
     groupboxTemperature->ShowFor(ShownSeries(), temperatureIndex);
     FillTable();
     FitToTable();
+}
+
+int TCompareWindow::TemperatureIndex() const {
+    return groupboxTemperature->TemperatureIndex();
 }
 
 std::vector<TTypVyrobku> TCompareWindow::ShownSeries() const {

@@ -37,6 +37,14 @@ public:
     // the part numbers, then a row per value, its caption and unit first.
     [[nodiscard]] QString TableText() const;
 
+    // The parts shown, in their order, and the chosen temperature index.
+    [[nodiscard]] const TResultList& ShownParts() const noexcept { return Parts; }
+    [[nodiscard]] int TemperatureIndex() const;
+
+signals:
+    // "Curves...": the FIT of these parts against Va at the chosen temperature.
+    void CurvesRequested();
+
 private:
     void CreateTable();
     void CreateButtons();
@@ -63,6 +71,7 @@ private:
     QPushButton* buttonCopy = nullptr;
     QPushButton* buttonSaveCsv = nullptr;
     QPushButton* buttonPrint = nullptr;
+    QPushButton* buttonCurves = nullptr;
     QPushButton* buttonClose = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ReportPrinting.h"
 
+#include "charts/ChartImage.h"
 #include "report/ReviewReport.h"
 #include "report/qrptDorvanta.h"
 #include "ui/desktop/ApplicationTitle.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -80,6 +82,32 @@ TPrintOutcome PrintReviewReport(QWidget* owner, const TPartsListReview& review,
                                 const TReviewReportTexts& texts, QPrinter& printer) {
     TReviewReport report(review, texts);
     return PrintThroughDialog(owner, report, printer, [] {});
+}
+
+TPrintOutcome PrintCharts(QWidget* owner, std::vector<TCurveChart> charts, QPrinter& printer) {
+    printer.setDocName(ApplicationTitle());
+    printer.setCopyCount(1);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return TPrintOutcome::Cancelled;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return TPrintOutcome::Failed;
+    }
+    const QSize each = ChartImageSize();
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scale = page.width() / each.width();
+    const auto count = static_cast<qreal>(charts.size());
+    const QRectF area(page.topLeft(),
+                      QSizeF(page.width(), std::min(page.height(), each.height() * count * scale)));
+    PaintCharts(painter, std::move(charts), area, each);
+    return painter.end() ? TPrintOutcome::Printed : TPrintOutcome::Failed;
 }
 
 void SayIfNotPrinted(QWidget* owner, TPrintOutcome outcome, const QString& what) {

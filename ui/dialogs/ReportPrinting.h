@@ -3,10 +3,13 @@
 // on the printer as it paints on a PDF file.
 #pragma once
 
+#include "charts/CurveCharts.h"
 #include "core/engine/ResultList.h"
 #include "report/qrptDorvanta.h"
 
 #include <QString>
+
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -29,6 +32,12 @@ enum class TPrintOutcome { Printed, Cancelled, Failed };
 // Says in a message box that "the WHAT could not be sent to the printer"
 // when `outcome` is Failed; nothing otherwise.
 void SayIfNotPrinted(QWidget* owner, TPrintOutcome outcome, const QString& what);
+
+// The curves' charts on one page through the same dialog (one page, no
+// range to choose), on the paper and in the orientation chosen there, each
+// laid out at ChartImageSize() and scaled to the page's width.
+[[nodiscard]] TPrintOutcome PrintCharts(QWidget* owner, std::vector<TCurveChart> charts,
+                                        QPrinter& printer);
 
 struct TPartsListReview;
 struct TReviewReportTexts;

@@ -212,6 +212,19 @@ void TResultsPage::CreateContextMenu() {
             emit ResultsTableRequested();
         }
     });
+    actionShowCurves = popupSeznamTypu->addAction(QStringLiteral("Show Curves..."));
+    actionShowCurves->setObjectName(QStringLiteral("actionShowCurves"));
+    actionShowCurves->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    actionShowCurves->setShortcutContext(Qt::WidgetShortcut);
+    treeviewSeznamTypu->addAction(actionShowCurves);
+    actionShowCurves->setEnabled(false);
+    connect(actionShowCurves, &QAction::triggered, this, [this] {
+        if (CurrentLine() != nullptr) {
+            emit CurvesRequested();
+        }
+    });
+    connect(treeviewSeznamTypu->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { actionShowCurves->setEnabled(CurrentLine() != nullptr); });
 }
 
 void TResultsPage::SetCatalogue(std::span<const TPartNoRecord> catalogue) {
@@ -287,6 +300,10 @@ bool TResultsPage::CurrentNoteShown() const {
 
 QModelIndex TResultsPage::CurrentNode() const {
     return treeviewSeznamTypu->currentIndex();
+}
+
+const TResultLine* TResultsPage::CurrentPart() const {
+    return CurrentLine();
 }
 
 const TResultLine* TResultsPage::CurrentLine() const {

@@ -62,6 +62,8 @@ public:
 
     // The selected parts, in tree order.
     [[nodiscard]] TResultList SelectedParts() const;
+    // The part the details show; null when a group or nothing is current.
+    [[nodiscard]] const TResultLine* CurrentPart() const;
     // The temperature index the details show.
     [[nodiscard]] int ChosenTemperature() const noexcept { return TemperatureIndex; }
 
@@ -72,6 +74,8 @@ signals:
     void ResultsTableRequested();
     // The current part node became that of line `line` of the tree's list.
     void CurrentLineChanged(std::size_t line);
+    // "Show Curves..." (Ctrl+G) with a part current.
+    void CurvesRequested();
 
 private:
     // The tree's current node changed to `node` (invalid: none).
@@ -114,6 +118,7 @@ private:
     QAction* actionSaveResults = nullptr;
     QAction* actionCompareParts = nullptr;
     QAction* actionResultsTable = nullptr;
+    QAction* actionShowCurves = nullptr;
 };
 
 } // namespace dorvanta

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/PartNumbers.h"
 #include "ui/compare/CompareWindow.h"
+#include "ui/curves/CurvesWindow.h"
 #include "ui/desktop/ApplicationTitle.h"
 #include "ui/desktop/LocaleTexts.h"
 #include "ui/dialogs/ReportPrinting.h"
@@ -186,6 +187,7 @@ void TformDorvanta::CreateTabulkaPage(QWidget* page) {
             formResultsTable->SelectLine(line);
         }
     });
+    connect(pageTabulka, &TResultsPage::CurvesRequested, this, &TformDorvanta::ShowPartCurves);
 }
 
 void TformDorvanta::FormCreate(const QString& catalogueDirectory) {
@@ -300,6 +302,9 @@ void TformDorvanta::CloseToolWindows() {
     if (formCompare != nullptr) {
         formCompare->close();
     }
+    if (formCurves != nullptr) {
+        formCurves->close();
+    }
     if (formReview != nullptr) {
         formReview->close();
     }
@@ -344,6 +349,8 @@ void TformDorvanta::ShowComparedParts() {
 void TformDorvanta::CompareParts(TResultList parts, int temperatureIndex) {
     if (formCompare == nullptr) {
         formCompare = new TCompareWindow(this);
+        connect(formCompare, &TCompareWindow::CurvesRequested, this,
+                &TformDorvanta::ShowComparedCurves);
     }
     formCompare->ShowParts(std::move(parts), temperatureIndex, pageTabulka->CurrentNoteShown(),
                            SearchConditions);
@@ -383,6 +390,28 @@ void TformDorvanta::RefreshResultsTable() {
     }
     formResultsTable->ShowResults(std::move(copy), pageTabulka->ChosenTemperature(),
                                   pageTabulka->CurrentLineIndex().value_or(0));
+}
+
+TCurvesWindow* TformDorvanta::CurvesWindow() {
+    if (formCurves == nullptr) {
+        formCurves = new TCurvesWindow(this);
+    }
+    return formCurves;
+}
+
+void TformDorvanta::ShowPartCurves() {
+    if (const TResultLine* line = pageTabulka->CurrentPart()) {
+        CurvesWindow()->ShowPart(*line, SearchConditions.Circuit);
+        formCurves->ShowInFront();
+    }
+}
+
+void TformDorvanta::ShowComparedCurves() {
+    if (formCompare != nullptr) {
+        CurvesWindow()->ShowComparison(formCompare->ShownParts(), formCompare->TemperatureIndex(),
+                                       SearchConditions.Circuit);
+        formCurves->ShowInFront();
+    }
 }
 
 void TformDorvanta::dragEnterEvent(QDragEnterEvent* event) {

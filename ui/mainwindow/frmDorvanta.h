@@ -24,6 +24,7 @@ namespace dorvanta {
 struct TCircuit;
 struct TCheckedPart;
 class TCompareWindow;
+class TCurvesWindow;
 class TInputPage;
 class TPartsListReviewer;
 class TResultsPage;
@@ -98,6 +99,10 @@ private:
     // An open results table shows the results of a new search, or closes
     // when there are none.
     void RefreshResultsTable();
+    // The curves of the current part, or of the compare window's parts.
+    void ShowPartCurves();
+    void ShowComparedCurves();
+    [[nodiscard]] TCurvesWindow* CurvesWindow();
     void CloseToolWindows();
 
     // Frame and wizard.
@@ -130,6 +135,7 @@ private:
 
     // The tool windows while they are open.
     QPointer<TCompareWindow> formCompare;
+    QPointer<TCurvesWindow> formCurves;
     QPointer<TReviewWindow> formReview;
     QPointer<TResultsTableWindow> formResultsTable;
     TPartsListReviewer* reviewer_ = nullptr;

@@ -607,9 +607,10 @@ TEST_F(CompareParts, TheKeyboardGoesFromTheTemperaturesToTheTableAndTheButtons) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     FindIn<QRadioButton>(*window, "radiobutton25stupnu")->setFocus();
     const QStringList expected = {
-        QStringLiteral("tableCompare"),  QStringLiteral("buttonCopy"),
-        QStringLiteral("buttonSaveCsv"), QStringLiteral("buttonPrint"),
-        QStringLiteral("buttonClose"),   QStringLiteral("radiobutton25stupnu"),
+        QStringLiteral("tableCompare"),        QStringLiteral("buttonCopy"),
+        QStringLiteral("buttonSaveCsv"),       QStringLiteral("buttonPrint"),
+        QStringLiteral("buttonCurves"),        QStringLiteral("buttonClose"),
+        QStringLiteral("radiobutton25stupnu"),
     };
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -655,6 +656,7 @@ TEST_F(CompareParts, AScreenReaderReadsEveryControlAndEveryCell) {
         {"buttonCopy", QAccessible::Button, QStringLiteral("Copy")},
         {"buttonSaveCsv", QAccessible::Button, QStringLiteral("Save as CSV...")},
         {"buttonPrint", QAccessible::Button, QStringLiteral("Print...")},
+        {"buttonCurves", QAccessible::Button, QStringLiteral("Curves...")},
         {"buttonClose", QAccessible::Button, QStringLiteral("Close")},
         {"labelPoznamkaDerating", QAccessible::StaticText,
          QStringLiteral("KMD and KYD series are defined by 0.5 Vr @ 85°C and 0.2 Vr @ 125°C.")},

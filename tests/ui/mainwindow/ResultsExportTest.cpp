@@ -53,16 +53,19 @@ TEST_F(ResultsMenu, OffersItsCommands) {
             enabled.append(action->text());
         }
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Copy Part Number"),
-                                  QStringLiteral("Save Results as CSV..."),
-                                  QStringLiteral("Compare Selected Parts..."),
-                                  QStringLiteral("Results Table...")}));
+    EXPECT_EQ(
+        texts,
+        (QStringList{QStringLiteral("Copy Part Number"), QStringLiteral("Save Results as CSV..."),
+                     QStringLiteral("Compare Selected Parts..."),
+                     QStringLiteral("Results Table..."), QStringLiteral("Show Curves...")}));
     // One part is selected: nothing to compare it with.
-    EXPECT_EQ(enabled, (QStringList{texts[0], texts[1], texts[3]}));
+    EXPECT_EQ(enabled, (QStringList{texts[0], texts[1], texts[3], texts[4]}));
     menu->hide();
     Select(Nodes()->index(0, 0));
     Tree()->customContextMenuRequested(QPoint(4, 4));
     EXPECT_FALSE(Find<QAction>("actionCopyPartNumber")->isEnabled()) << "a group node";
+    EXPECT_FALSE(Find<QAction>("actionShowCurves")->isEnabled()) << "a group node";
+    EXPECT_TRUE(Find<QAction>("actionResultsTable")->isEnabled()) << "every part of the search";
     EXPECT_TRUE(Find<QAction>("actionSaveResults")->isEnabled());
     menu->hide();
 }
