@@ -67,6 +67,11 @@ compare search-empty search --rs 0 --rl 0 --imax 1000 --va 50 --operator "=" --c
 compare lists lists --series KRB --case A --format json
 compare info info --format json
 compare usage-error search --rs 0.1 --rl x
+compare curves-json curves --part "KELD106*035#0300" --rs 0.1 --rl 0.01 --imax 10 --va 5
+compare curves-kmd-csv curves --part KMDB157M010#0500 --rs 0.05 --rl 0 --imax 2 --va 3.3 \
+  --points 250 --format csv
+compare curves-doubled curves --part "KWGD226*035#" --rs 0 --rl 0 --imax 10 --points 7
+compare curves-unknown curves --part KELD106K035R0301 --rs 0 --rl 0 --imax 1
 for format in text csv json; do
   for temperature in 85 top; do
     compare "check-$format-$temperature" check "$sample" "${circuit[@]}" \
