@@ -1,10 +1,12 @@
 // Not a check: writes pictures of the screen with the main window and a tool
-// window (compare, review) beside it, where each opens, for the
+// window (compare, review, results table, curves) beside it, where each opens, for the
 // documentation. Run by scripts/screenshots.sh on a virtual X display, which
 // names the folder in DORVANTA_SCREENSHOT_DIR.
 #include "tests/ui/ResultsFixture.h"
 
 #include "ui/compare/CompareWindow.h"
+#include "ui/curves/CurvesWindow.h"
+#include "ui/resultstable/ResultsTableWindow.h"
 #include "ui/review/ReviewWindow.h"
 
 #include <QDir>
@@ -58,6 +60,23 @@ TEST_F(ToolWindowScreenshot, DISABLED_ReviewWindowBesideTheMainWindow) {
                          QStringLiteral("/docs/examples/psu-parts-list.csv"));
     Idle();
     SaveScreen(Form->findChild<TReviewWindow*>(), "tool-window-review.png");
+}
+
+TEST_F(ToolWindowScreenshot, DISABLED_ResultsTableBesideTheMainWindow) {
+    Search(QStringLiteral("10"), QStringLiteral("5"));
+    MainWindowTopLeft();
+    Find<QAction>("actionResultsTable")->trigger();
+    Idle();
+    SaveScreen(Form->findChild<TResultsTableWindow*>(), "tool-window-results-table.png");
+}
+
+TEST_F(ToolWindowScreenshot, DISABLED_CurvesWindowBesideTheMainWindow) {
+    Search(QStringLiteral("10"), QStringLiteral("5"));
+    Tree()->setCurrentIndex(PartNode(QStringLiteral("KELC107*006#0140")));
+    MainWindowTopLeft();
+    Find<QAction>("actionShowCurves")->trigger();
+    Idle();
+    SaveScreen(Form->findChild<TCurvesWindow*>(), "tool-window-curves.png");
 }
 
 } // namespace
