@@ -1,5 +1,6 @@
-// The five temperature buttons of the results page and of the compare
-// window: -55, 25, 40 and 85 °C and the top temperature of the series shown.
+// The five temperature buttons of the results page and of the tool windows
+// (compare, results table, review): -55, 25, 40 and 85 °C and the top
+// temperature of the series shown.
 #pragma once
 
 #include "core/catalogue/Series.h"
