@@ -1,6 +1,6 @@
 // A tool window of the main window (compare, results table, curves, review):
-// modeless, a window of
-// its own beside the main window, deleted when it closes, closed by Escape.
+// modeless, a window of its own beside the main window, deleted when it
+// closes, closed by Escape.
 // The main window holds each in a QPointer and closes it when it closes.
 #pragma once
 
