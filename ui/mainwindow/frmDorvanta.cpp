@@ -16,6 +16,7 @@
 #include "ui/widgets/BusyCursor.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/ToolWindow.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -30,6 +31,8 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 // Resources of a static library must be registered from outside any namespace.
 static void InitResources() {
@@ -299,17 +302,12 @@ void TformDorvanta::actionCancelExecute() {
 }
 
 void TformDorvanta::CloseToolWindows() {
-    if (formCompare != nullptr) {
-        formCompare->close();
-    }
-    if (formCurves != nullptr) {
-        formCurves->close();
-    }
-    if (formReview != nullptr) {
-        formReview->close();
-    }
-    if (formResultsTable != nullptr) {
-        formResultsTable->close();
+    const std::initializer_list<TToolWindow*> windows = {formCompare, formCurves, formReview,
+                                                         formResultsTable};
+    for (TToolWindow* window : windows) {
+        if (window != nullptr) {
+            window->close();
+        }
     }
 }
 

@@ -273,7 +273,7 @@ TEST_F(ResultsTable, TheRowsMatchTheCompanionsJson) {
     const QJsonArray parts = CompanionParts();
     ASSERT_EQ(parts.size(), kBroadSearchParts);
     std::multimap<QString, QJsonObject> byLine;
-    for (const QJsonValue& part : parts) {
+    for (const auto& part : parts) {
         byLine.emplace(part[QStringLiteral("line")].toString(), part.toObject());
     }
     const TResultsTableModel& model = window->Model();
@@ -422,7 +422,7 @@ TEST_F(ResultsTable, BoundsLeaveThePartsThatMeetThem) {
     for (const auto& [button, index] : kTemperatures) {
         ChooseTemperature(*window, button);
         QStringList expected;
-        for (const QJsonValue& part : parts) {
+        for (const auto& part : parts) {
             const QString line = part[QStringLiteral("line")].toString();
             const TTypVyrobku series = SeriesOf(LinePartNumber(line.toStdString()));
             const QJsonValue fit = part[QStringLiteral("fit")][static_cast<qsizetype>(
