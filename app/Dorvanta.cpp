@@ -3,6 +3,7 @@
 #include "app/QuitAfterShow.h"
 #include "ui/desktop/ApplicationTitle.h"
 #include "ui/mainwindow/frmDorvanta.h"
+#include "ui/widgets/FirstPaint.h"
 #include "ui/widgets/ProgramIcon.h"
 
 #include <QApplication>

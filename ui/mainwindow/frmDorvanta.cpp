@@ -15,6 +15,7 @@
 #include "ui/review/ReviewWindow.h"
 #include "ui/widgets/BusyCursor.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/FirstPaint.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/ToolWindow.h"
 
@@ -147,7 +148,9 @@ void TformDorvanta::CreateFrame() {
     tabulka->setObjectName(QStringLiteral("Tabulka"));
     notebookDorvanta->insertWidget(kPageIndexZadani, pageZadani);
     notebookDorvanta->insertWidget(kPageIndexTabulka, tabulka);
-    CreateTabulkaPage(tabulka);
+    // The results page is made once the window has been painted (or when it
+    // is first needed, if sooner): the input page comes first.
+    AfterFirstPaint(*this, [this] { (void)ResultsPage(); });
     notebookDorvanta->setCurrentIndex(kPageIndexZadani);
     reviewer_ = new TPartsListReviewer(this);
     connect(pageZadani, &TInputPage::CheckPartsListRequested, this,
@@ -175,6 +178,13 @@ void TformDorvanta::CreateButtons() {
     buttonNext->setDefault(true);
 }
 
+TResultsPage* TformDorvanta::ResultsPage() {
+    if (pageTabulka == nullptr) {
+        CreateTabulkaPage(notebookDorvanta->widget(kPageIndexTabulka));
+    }
+    return pageTabulka;
+}
+
 void TformDorvanta::CreateTabulkaPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -191,14 +201,17 @@ void TformDorvanta::CreateTabulkaPage(QWidget* page) {
         }
     });
     connect(pageTabulka, &TResultsPage::CurvesRequested, this, &TformDorvanta::ShowPartCurves);
+    if (CatalogueLoaded) {
+        pageTabulka->SetCatalogue(PartNumbers());
+    }
 }
 
 void TformDorvanta::FormCreate(const QString& catalogueDirectory) {
     ClosestMatch = false;
     StartMessage.clear();
-    if (LoadCatalogue(catalogueDirectory)) {
+    CatalogueLoaded = LoadCatalogue(catalogueDirectory);
+    if (CatalogueLoaded) {
         pageZadani->SetCatalogue(PartNumbers());
-        pageTabulka->SetCatalogue(PartNumbers());
     }
 }
 
@@ -285,7 +298,7 @@ void TformDorvanta::actionPrintExecute() {
     QPrinter printer(QPrinter::HighResolution);
     SayIfNotPrinted(
         this,
-        PrintReport(this, ResultList, pageTabulka->CurrentNoteShown(), SearchConditions, printer),
+        PrintReport(this, ResultList, ResultsPage()->CurrentNoteShown(), SearchConditions, printer),
         QStringLiteral("report"));
 }
 
@@ -317,7 +330,7 @@ void TformDorvanta::actionNextExecute() {
     }
     const TBusyCursor busy;
     ClosestMatch = false;
-    pageTabulka->ShowCurrentNote(false);
+    ResultsPage()->ShowCurrentNote(false);
     const std::optional<TVstupniUdaje> input = pageZadani->Input();
     ClearResults();
     if (!input) {
@@ -331,17 +344,17 @@ void TformDorvanta::actionNextExecute() {
         RefreshResultsTable();
         return; // the search has told the user why
     }
-    pageTabulka->ShowCurrentNote(ClosestMatch);
-    pageTabulka->BuildTree(ResultList);
+    ResultsPage()->ShowCurrentNote(ClosestMatch);
+    ResultsPage()->BuildTree(ResultList);
     notebookDorvanta->setCurrentIndex(kPageIndexTabulka);
-    pageTabulka->SelectFirstPart();
+    ResultsPage()->SelectFirstPart();
     RefreshResultsTable();
 }
 
 // The selected parts side by side; a compare window that is open already
 // shows them instead of its former parts.
 void TformDorvanta::ShowComparedParts() {
-    CompareParts(pageTabulka->SelectedParts(), pageTabulka->ChosenTemperature());
+    CompareParts(ResultsPage()->SelectedParts(), ResultsPage()->ChosenTemperature());
 }
 
 void TformDorvanta::CompareParts(TResultList parts, int temperatureIndex) {
@@ -350,7 +363,7 @@ void TformDorvanta::CompareParts(TResultList parts, int temperatureIndex) {
         connect(formCompare, &TCompareWindow::CurvesRequested, this,
                 &TformDorvanta::ShowComparedCurves);
     }
-    formCompare->ShowParts(std::move(parts), temperatureIndex, pageTabulka->CurrentNoteShown(),
+    formCompare->ShowParts(std::move(parts), temperatureIndex, ResultsPage()->CurrentNoteShown(),
                            SearchConditions);
     formCompare->ShowInFront();
 }
@@ -363,7 +376,7 @@ void TformDorvanta::ShowResultsTable() {
     }
     if (formResultsTable == nullptr) {
         formResultsTable = new TResultsTableWindow(this);
-        connect(formResultsTable, &TResultsTableWindow::CurrentLineChanged, pageTabulka,
+        connect(formResultsTable, &TResultsTableWindow::CurrentLineChanged, ResultsPage(),
                 &TResultsPage::SelectLine);
         connect(formResultsTable, &TResultsTableWindow::CompareSelectedRequested, this, [this] {
             CompareParts(formResultsTable->SelectedParts(), formResultsTable->TemperatureIndex());
@@ -386,8 +399,8 @@ void TformDorvanta::RefreshResultsTable() {
     for (const TResultLine& line : ResultList) {
         copy.Add(line);
     }
-    formResultsTable->ShowResults(std::move(copy), pageTabulka->ChosenTemperature(),
-                                  pageTabulka->CurrentLineIndex().value_or(0));
+    formResultsTable->ShowResults(std::move(copy), ResultsPage()->ChosenTemperature(),
+                                  ResultsPage()->CurrentLineIndex().value_or(0));
 }
 
 TCurvesWindow* TformDorvanta::CurvesWindow() {
@@ -398,7 +411,7 @@ TCurvesWindow* TformDorvanta::CurvesWindow() {
 }
 
 void TformDorvanta::ShowPartCurves() {
-    if (const TResultLine* line = pageTabulka->CurrentPart()) {
+    if (const TResultLine* line = ResultsPage()->CurrentPart()) {
         CurvesWindow()->ShowPart(*line, SearchConditions.Circuit);
         formCurves->ShowInFront();
     }
@@ -463,7 +476,7 @@ void TformDorvanta::ShowReviewedPart(const TCircuit& circuit, const TCheckedPart
     raise();
     actionNextExecute();
     if (notebookDorvanta->currentIndex() == kPageIndexTabulka) {
-        pageTabulka->SelectPart(ToQString(part.PartNumber));
+        ResultsPage()->SelectPart(ToQString(part.PartNumber));
     }
 }
 

@@ -79,6 +79,8 @@ private:
     void CreateActions();
     void CreateButtons();
     void CreateTabulkaPage(QWidget* page);
+    // The results page, made at the first need.
+    [[nodiscard]] TResultsPage* ResultsPage();
     void UpdateActions();
 
     void actionBackExecute();
@@ -124,6 +126,7 @@ private:
 
     // State of the wizard.
     bool ClosestMatch = false;
+    bool CatalogueLoaded = false;
     QString StartMessage;
     QString CatalogueNote;              // the caption's note on where the catalogue comes from
     TResultList ResultList;             // the candidates of the last search
