@@ -32,6 +32,10 @@ if [ -z "$prefix" ]; then
   prefix=$folder/wine-prefix
 fi
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine names the Windows program's files in the Unix locale's character set:
+# a UTF-8 locale (always there on Debian) lets every Windows path through,
+# whatever locale the caller has (none at all under `env -i` or cron).
+export LC_ALL=C.UTF-8
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
   flock 9
