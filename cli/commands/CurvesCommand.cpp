@@ -100,16 +100,6 @@ Expected<void> Curves(const TCurvesOptions& o, const TCommandRun& run) {
     }
 }
 
-CLI::Validator ChartsBuilt() {
-    return CLI::Validator(
-        [](const std::string& text) {
-            return (text == "svg" || text == "png") && !CurveChartsAvailable()
-                       ? "this dorvanta-cli is built without Qt and draws no " + text + " charts"
-                       : std::string();
-        },
-        "", "");
-}
-
 TCommandBody Declare(CLI::App& command) {
     auto options = std::make_shared<TCurvesOptions>();
     command
@@ -133,12 +123,14 @@ TCommandBody Declare(CLI::App& command) {
     AddFormatOption(
         command, options->Format,
         {TOutputFormat::Csv, TOutputFormat::Json, TOutputFormat::Svg, TOutputFormat::Png},
-        TOutputFormat::Json)
-        ->check(ChartsBuilt());
+        TOutputFormat::Json);
     command
         .add_option("--output", options->Output, "the chart file to write (svg and png need it)")
         ->type_name("FILE");
     command.callback([options, &command] {
+        if (IsChart(options->Format)) {
+            RequireChartDrawing(options->Format == TOutputFormat::Svg ? "svg" : "png");
+        }
         if (IsChart(options->Format) && options->Output.empty()) {
             throw CLI::ValidationError("--format svg|png", "needs --output FILE");
         }

@@ -1,10 +1,11 @@
-// The commands and the option that draw PDF files with Qt, in a build
-// without Qt (the Windows build): each is a usage error that says so. The
-// build with Qt compiles ReportCommand.cpp, DocumentsCommand.cpp and
-// CheckPdf.cpp in its place.
+// The commands and the options that draw with Qt (PDF files, the curves'
+// chart images), in a build without Qt (the Windows build): each is a usage
+// error that says so. The build with Qt compiles ReportCommand.cpp,
+// DocumentsCommand.cpp, CheckPdf.cpp and CurveChartFile.cpp in its place.
 #include "cli/commands/CheckPdf.h"
 #include "cli/commands/DocumentsCommand.h"
 #include "cli/commands/ReportCommand.h"
+#include "cli/output/CurveChartFile.h"
 
 #include <string>
 
@@ -16,8 +17,8 @@ constexpr std::string_view kNoQt =
     "writes PDF files, which this build of dorvanta-cli cannot: it is built without Qt "
     "(a build with Qt writes them)";
 
-[[noreturn]] void RefuseWithoutQt(std::string_view what) {
-    throw CLI::ValidationError(std::string(what), std::string(kNoQt));
+[[noreturn]] void RefuseWithoutQt(std::string_view what, std::string_view why = kNoQt) {
+    throw CLI::ValidationError(std::string(what), std::string(why));
 }
 
 // A command that takes whatever follows it and refuses it.
@@ -46,6 +47,18 @@ Expected<void> WriteReviewPdf(const TPartsListReview& /*review*/,
 
 void RequirePdfDrawing(std::string_view option) {
     RefuseWithoutQt(option);
+}
+
+void RequireChartDrawing(std::string_view format) {
+    RefuseWithoutQt("--format", "this dorvanta-cli is built without Qt and draws no " +
+                                    std::string(format) + " charts");
+}
+
+Expected<void> WriteCurveChartFile(std::span<const TCurveSet> /*sets*/,
+                                   const TCurveApplication& /*application*/,
+                                   TOutputFormat /*format*/, const std::string& /*output*/,
+                                   std::ostream& /*out*/) {
+    return Unexpected(std::string(kNoQt));
 }
 
 } // namespace dorvanta::cli

@@ -25,8 +25,7 @@ std::unique_ptr<QApplication> OffscreenWidgetsApplication() {
 
 } // namespace
 
-bool CurveChartsAvailable() noexcept {
-    return true;
+void RequireChartDrawing(std::string_view /*format*/) {
 }
 
 Expected<void> WriteCurveChartFile(std::span<const TCurveSet> sets,

@@ -1,6 +1,6 @@
 // The curves as chart images, for `curves --format svg|png`. Drawn with Qt
-// Charts in CurveChartFile.cpp; a build without Qt takes
-// CurveChartFileNone.cpp, which has no charts to draw.
+// Charts in CurveChartFile.cpp; a build without Qt answers the two formats
+// as a usage error (cli/commands/WithoutQt.cpp).
 #pragma once
 
 #include "cli/output/Output.h"
@@ -10,11 +10,13 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace dorvanta::cli {
 
-// Whether this build draws charts.
-[[nodiscard]] bool CurveChartsAvailable() noexcept;
+// Throws a usage error (CLI::ValidationError) naming `format` where the
+// build draws no charts.
+void RequireChartDrawing(std::string_view format);
 
 // Draws the charts of `sets` (the FIT and the leakage chart of each set, one
 // under the other) as `format` (Svg or Png) into `output` through the safe
