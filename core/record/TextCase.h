@@ -24,6 +24,18 @@ namespace dorvanta {
     return true;
 }
 
+// Whether `text` holds `needle` when letter case is ignored; an empty
+// needle is in every text.
+[[nodiscard]] constexpr bool ContainsIgnoringCase(std::string_view text,
+                                                  std::string_view needle) noexcept {
+    for (std::size_t at = 0; at + needle.size() <= text.size(); ++at) {
+        if (EqualsIgnoringCase(text.substr(at, needle.size()), needle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Negative, 0 or positive as `a` sorts before, with or after `b` when letter
 // case is ignored; characters compare by their unsigned code, so digits come
 // before letters.

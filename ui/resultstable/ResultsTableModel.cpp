@@ -1,6 +1,7 @@
 #include "ui/resultstable/ResultsTableModel.h"
 
 #include "core/display/PartComparison.h"
+#include "core/record/TextCase.h"
 #include "ui/desktop/LocaleTexts.h"
 #include "ui/mainwindow/DetailsPanel.h"
 #include "ui/widgets/TemperatureChoice.h"
@@ -66,38 +67,6 @@ double KeyOf(TField field, const TComparedPart& part, std::size_t t) {
         return kNoValue;
     }
     return static_cast<double>(value * display.Scale);
-}
-
-char Upper(char c) noexcept {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string UpperText(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
-    return upper;
-}
-
-// Whether `text` holds `upperNeedle` with letter case ignored.
-bool ContainsIgnoringCase(std::string_view text, const std::string& upperNeedle) {
-    if (upperNeedle.empty()) {
-        return true;
-    }
-    return std::search(text.begin(), text.end(), upperNeedle.begin(), upperNeedle.end(),
-                       [](char a, char b) { return Upper(a) == b; }) != text.end();
-}
-
-int CompareIgnoringCase(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        // By code point: UTF-8's bytes compared unsigned.
-        const auto x = static_cast<unsigned char>(Upper(a[i]));
-        const auto y = static_cast<unsigned char>(Upper(b[i]));
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 std::string_view SeriesName(TTypVyrobku series) {
@@ -227,7 +196,7 @@ bool TResultsTableModel::Passes(std::size_t line, const TTextFilter& texts) cons
 
 void TResultsTableModel::ApplyFilter() {
     TTextFilter texts;
-    texts.Text = UpperText(filter_.Text.trimmed().toStdString());
+    texts.Text = filter_.Text.trimmed().toStdString();
     if (!filter_.Series.isEmpty()) {
         texts.Series = SeriesOf(filter_.Series.toStdString());
     }

@@ -108,7 +108,7 @@ private:
     void ApplyFilter();
     // The filter's texts as the parts hold them.
     struct TTextFilter {
-        std::string Text; // upper case
+        std::string Text; // any case
         std::optional<TTypVyrobku> Series;
         std::optional<std::uint16_t> CaseSize; // an index in cases_
     };
